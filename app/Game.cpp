@@ -1,0 +1,42 @@
+#include "app/Game.h"
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "platform/Paths.h"
+
+namespace app {
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnSignal(int) { g_interrupted = 1; }
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    if (!options.dataDir.empty()) platform::SetDataDirectory(options.dataDir);
+    engine::RuntimeOptions ro;
+    ro.frameSeconds = options.frameMs / 1000.0;
+    ro.seed = options.seed;
+    engine::Runtime runtime(ro);
+
+    std::string first = options.scene.empty() ? "Splash" : options.scene;
+    if (!engine::SceneManager::LoadSceneImmediate(first)) return 1;
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    long frames = 0;
+    while (!g_interrupted && (!options.frames || frames < *options.frames)) {
+        engine::Loop::Step();
+        ++frames;
+    }
+    runtime.Quit();
+    return 0;
+}
+
+}  // namespace app
