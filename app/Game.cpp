@@ -8,7 +8,10 @@
 #include "engine/Loop.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "platform/MemorySettingsStore.h"
 #include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+#include "platform/SqliteSettingsStore.h"
 
 namespace app {
 namespace {
@@ -16,10 +19,23 @@ namespace {
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnSignal(int) { g_interrupted = 1; }
 
+// The saved state lives in the data directory. A file that cannot be opened is left as it is
+// and the run keeps its state in memory, so a damaged file never stops the game.
+void OpenSettingsStore() {
+    try {
+        platform::SettingsStore::SetCurrent(
+            std::make_shared<platform::SqliteSettingsStore>(platform::SqliteSettingsStore::DefaultPath()));
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Saved state could not be opened; this run keeps it in memory: ") + e.what());
+        platform::SettingsStore::SetCurrent(std::make_shared<platform::MemorySettingsStore>());
+    }
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
     if (!options.dataDir.empty()) platform::SetDataDirectory(options.dataDir);
+    OpenSettingsStore();
     engine::RuntimeOptions ro;
     ro.frameSeconds = options.frameMs / 1000.0;
     ro.seed = options.seed;

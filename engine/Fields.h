@@ -57,7 +57,9 @@ public:
 class LoadContext {
 public:
     virtual ~LoadContext() = default;
-    [[noreturn]] virtual void Fail(const std::string& message) = 0;
+    // Where the reader is: file, line, object, component and field.
+    virtual std::string Where() const = 0;
+    [[noreturn]] void Fail(const std::string& message) { throw ContentError(Where() + ": " + message); }
     // Binds a reference once every object of the tree exists. `bind` gets the object at `path`
     // (never null) and answers an error message, or empty on success.
     virtual void DeferReference(const std::string& path,

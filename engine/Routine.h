@@ -90,11 +90,11 @@ struct RoutineWait {
     void await_resume() const noexcept {}
 };
 
-inline RoutineWait NextFrame() { return {WaitKind::Frame}; }
-inline RoutineWait WaitForFixedUpdate() { return {WaitKind::FixedStep}; }
-inline RoutineWait WaitForEndOfFrame() { return {WaitKind::EndOfFrame}; }
-inline RoutineWait WaitForSeconds(double s) { return {WaitKind::GameSeconds, s}; }
-inline RoutineWait WaitForSecondsRealtime(double s) { return {WaitKind::RealSeconds, s}; }
+inline RoutineWait NextFrame() { return {WaitKind::Frame, 0, {}}; }
+inline RoutineWait WaitForFixedUpdate() { return {WaitKind::FixedStep, 0, {}}; }
+inline RoutineWait WaitForEndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
+inline RoutineWait WaitForSeconds(double s) { return {WaitKind::GameSeconds, s, {}}; }
+inline RoutineWait WaitForSecondsRealtime(double s) { return {WaitKind::RealSeconds, s, {}}; }
 inline RoutineWait WaitUntil(std::function<bool()> c) { return {WaitKind::Until, 0, std::move(c)}; }
 inline RoutineWait WaitWhile(std::function<bool()> c) {
     return {WaitKind::Until, 0, [c = std::move(c)] { return !c(); }};

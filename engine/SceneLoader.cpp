@@ -23,7 +23,6 @@ class TreeContext : public LoadContext {
 public:
     explicit TreeContext(std::string file) : _file(std::move(file)) {}
 
-    [[noreturn]] void Fail(const std::string& message) override { throw ContentError(Where() + ": " + message); }
 
     void DeferReference(const std::string& path, std::function<std::string(GameObject&)> bind) override {
         _pending.push_back(PendingRef{path, std::move(bind), Where(), _roots});
@@ -31,7 +30,7 @@ public:
     void Enter(const std::string& name) override { _fields.push_back(name); }
     void Leave() override { _fields.pop_back(); }
 
-    std::string Where() const {
+    std::string Where() const override {
         std::string w = _file;
         if (_line > 0) w += ":" + std::to_string(_line);
         if (!_object.empty()) w += ": object " + _object;

@@ -1,0 +1,26 @@
+#include "foundation/storage/Crypto.h"
+
+#include "foundation/storage/StoragePassPhrase.h"
+#include "platform/Paths.h"
+
+namespace Tavio::TavioLibs::Utils {
+
+const std::string& Crypto::KEY() {
+    static const std::string key =
+        detail::LoadOrCreatePassPhrase(detail::STORAGE_KEY_SETTING, platform::DataDirectory());
+    return key;
+}
+
+detail::TripleDesCipher Crypto::GetTripleDESCryptoServiceProvider() {
+    return detail::TripleDesCipher(KEY());
+}
+
+std::string Crypto::Encrypt(std::string_view value) {
+    return detail::Base64Encode(GetTripleDESCryptoServiceProvider().Encrypt(value));
+}
+
+std::string Crypto::Decrypt(std::string_view value) {
+    return GetTripleDESCryptoServiceProvider().Decrypt(detail::Base64Decode(value));
+}
+
+}  // namespace Tavio::TavioLibs::Utils

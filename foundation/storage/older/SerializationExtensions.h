@@ -1,0 +1,24 @@
+#pragma once
+// The older copy of the envelope pipeline with sealing switched on.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/storage/older/SerializationHelper.h"
+
+namespace DoredUvuraz::TavioLibs::Utilities {
+
+class SerializationExtensions {
+public:
+    template <class T>
+    static std::optional<std::string> Serialize(const T& value) {
+        return SerializationHelper<T>::Serialize(value, true);
+    }
+
+    template <class T>
+    static T Deserialize(std::string_view data) {
+        return SerializationHelper<T>::Deserialize(data, true);
+    }
+};
+
+}  // namespace DoredUvuraz::TavioLibs::Utilities
