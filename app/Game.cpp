@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <memory>
 
+#include <iostream>
+
+#include "app/script/Runner.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Runtime.h"
@@ -40,6 +43,14 @@ int RunGame(const Options& options) {
     ro.frameSeconds = options.frameMs / 1000.0;
     ro.seed = options.seed;
     engine::Runtime runtime(ro);
+
+    if (!options.script.empty()) {
+        // A script starts from an empty scene and loads what it needs itself.
+        if (!options.scene.empty() && !engine::SceneManager::LoadSceneImmediate(options.scene)) return 2;
+        int status = playscript::RunScriptFile(options.script, std::cout, std::cerr);
+        runtime.Quit();
+        return status;
+    }
 
     std::string first = options.scene.empty() ? "Splash" : options.scene;
     if (!engine::SceneManager::LoadSceneImmediate(first)) return 1;

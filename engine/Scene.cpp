@@ -267,6 +267,7 @@ void SceneManager::Reset() {
     auto& rt = RuntimeState::Get();
     rt.pendingLoads.clear();
     rt.firstSceneLoaded = false;
+    LoadedEvent().Clear();  // systems subscribe again when the next runtime installs them
 }
 
 // ---- Object operations --------------------------------------------------------------------

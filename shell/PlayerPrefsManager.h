@@ -117,7 +117,7 @@ public:
     static bool TryGetLimitedTimeBulbOfferStartTime(DateTime& value);
     static bool TryGetVIPWeeklyGiftLastTime(DateTime& value);
 
-private:
+    // Saved keys (tools and play scripts write progress through them).
     static constexpr int COIN_AMOUNT = 50;
 
     static constexpr const char* KEY_CURRENTLEVEL = "current_level";

@@ -256,7 +256,9 @@ TEST_F(ContentTest, FuzzedDocumentsNeverCrashTheLoader) {
         engine::Log::SetEchoLevel(engine::LogLevel::Exception);
         bool ok = engine::SceneManager::LoadSceneImmediate("Fuzz");
         engine::Log::SetEchoLevel(engine::LogLevel::Info);
-        if (!ok) EXPECT_TRUE(quiet.Contains(engine::LogLevel::Error, "Fuzz.yaml"));
+        if (!ok) {
+            EXPECT_TRUE(quiet.Contains(engine::LogLevel::Error, "Fuzz.yaml"));
+        }
     }
 }
 
