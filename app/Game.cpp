@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/Paths.h"
+#include "platform/ServiceStandIns.h"
 #include "platform/SettingsStore.h"
 #include "platform/SqliteSettingsStore.h"
 
@@ -43,6 +44,12 @@ int RunGame(const Options& options) {
     ro.frameSeconds = options.frameMs / 1000.0;
     ro.seed = options.seed;
     engine::Runtime runtime(ro);
+    // The service stand-ins are reset with every runtime, so they are configured after it.
+    std::string serviceError;
+    if (!platform::ConfigureServicesFromCommandLine(options.remoteConfig, options.events, serviceError)) {
+        std::fprintf(stderr, "zerbin4: %s\n", serviceError.c_str());
+        return 2;
+    }
 
     if (!options.script.empty()) {
         // A script starts from an empty scene and loads what it needs itself.
