@@ -93,7 +93,7 @@ public:
     }
     void CheckUnknown() {
         for (auto& [key, v] : _map.map) {
-            if (key == "type") continue;
+            if (key == "type" || key == "enabled") continue;
             bool known = false;
             for (auto& k : _known) known = known || k == key;
             if (!known) {
@@ -239,6 +239,13 @@ private:
         auto component = ComponentRegistry::Create(type->scalar);
         if (!component) _ctx.Fail("unknown component type \"" + type->scalar + "\"");
         Component* raw = obj.AddComponent(std::move(component));  // detached: no callbacks
+        if (const ContentValue* enabled = c.Find("enabled")) {
+            _ctx.Enter("enabled");
+            bool on = true;
+            ReadScalar(ContentNode(*enabled), on, _ctx);
+            raw->SetEnabled(on);
+            _ctx.Leave();
+        }
         FieldReader reader(c, _ctx);
         raw->Fields(reader);
         reader.CheckUnknown();

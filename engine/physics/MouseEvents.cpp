@@ -1,0 +1,69 @@
+// Pointer notifications on colliders (OnMouseDown, OnMouseDrag, OnMouseUpAsButton, OnMouseUp).
+// Each frame, in the pointer phase:
+// - the pointer went down: the collider that the point query picks at the pointer's world
+//   position (through Camera::Main) is pressed, and its object's components hear OnMouseDown;
+// - later frames while held: the pressed object hears OnMouseDrag, wherever the pointer is;
+// - the pointer went up: the pressed object hears OnMouseUpAsButton when the query at the
+//   pointer picks a collider of the same object, then OnMouseUp in any case.
+// Like contact events these reach every live component (enabled or not) of the object while it
+// is active; a pressed object that is inactive or gone when the pointer moves or rises hears
+// nothing.
+#include <exception>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+
+namespace engine {
+namespace {
+
+Ref<GameObject> g_pressed;
+
+GameObject* HitAtPointer() {
+    Vector3 world = Camera::Main()->ScreenToWorldPoint(Input::MousePosition());
+    Collider2D* hit = Physics2D::OverlapPoint({world.x, world.y});
+    return hit ? &hit->GameObject() : nullptr;
+}
+
+template <class F>
+void NotifyObject(GameObject& o, F&& call) {
+    const auto& comps = o.Components();
+    const size_t n = comps.size();
+    for (size_t i = 0; i < n && i < comps.size(); ++i) {
+        if (!o.Alive() || !o.ActiveInHierarchy()) return;
+        Component* c = comps[i].get();
+        if (!c->Alive()) continue;
+        try {
+            call(*c);
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
+    }
+}
+
+}  // namespace
+
+void ResetPointerOnColliders() { g_pressed = nullptr; }
+
+void ProcessPointerOnColliders() {
+    if (Input::GetMouseButtonDown(0)) {
+        g_pressed = HitAtPointer();
+        if (GameObject* o = g_pressed.Get()) NotifyObject(*o, [](Component& c) { c.OnMouseDown(); });
+        return;
+    }
+    GameObject* pressed = g_pressed.Get();
+    if (!pressed) return;
+    if (Input::GetMouseButtonUp(0)) {
+        g_pressed = nullptr;
+        bool over = HitAtPointer() == pressed;
+        if (over) NotifyObject(*pressed, [](Component& c) { c.OnMouseUpAsButton(); });
+        NotifyObject(*pressed, [](Component& c) { c.OnMouseUp(); });
+    } else if (Input::GetMouseButton(0)) {
+        NotifyObject(*pressed, [](Component& c) { c.OnMouseDrag(); });
+    }
+}
+
+}  // namespace engine

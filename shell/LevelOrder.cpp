@@ -1,0 +1,66 @@
+#include "shell/LevelOrder.h"
+
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "engine/ContentValue.h"
+#include "platform/Paths.h"
+
+namespace {
+
+constexpr int DEFAULT_TABLE_SIZE = 148;
+
+// The positions of the designers' first table whose level id differs from the position.
+constexpr std::pair<int, int> DEFAULT_EXCEPTIONS[] = {
+    {1, 157},   {2, 151},   {3, 152},   {4, 1},     {5, 160},   {6, 3},     {7, 6},    {8, 153},
+    {13, 154},  {15, 155},  {18, 161},  {38, 164},  {39, 13},   {46, 15},   {134, 156},
+    {135, 158}, {136, 159}, {137, 162}, {138, 163}, {139, 165}, {140, 2},   {141, 4},
+    {142, 5},   {143, 7},   {144, 8},   {145, 18},  {146, 38},  {147, 39},  {148, 46},
+};
+
+// Where a data asset's reader is, for its error messages: "file: field.list[3]".
+class AssetReadContext : public engine::LoadContext {
+public:
+    explicit AssetReadContext(std::string file) : _file(std::move(file)) {}
+    std::string Where() const override {
+        std::string where = _file;
+        for (std::size_t i = 0; i < _path.size(); ++i)
+            where += (i == 0 ? ": " : _path[i][0] == '[' ? "" : ".") + _path[i];
+        return where;
+    }
+    void DeferReference(const std::string&, std::function<std::string(engine::GameObject&)>) override {
+        Fail("a data asset cannot refer to scene objects");
+    }
+    void Enter(const std::string& name) override { _path.push_back(name); }
+    void Leave() override { _path.pop_back(); }
+
+private:
+    std::string _file;
+    std::vector<std::string> _path;
+};
+
+}  // namespace
+
+LevelOrder::LevelOrder() {
+    for (int position = 1; position <= DEFAULT_TABLE_SIZE; ++position) levelOrder[position] = position;
+    for (auto [position, id] : DEFAULT_EXCEPTIONS) levelOrder[position] = id;
+}
+
+int LevelOrder::GetLevelNo(int order) const {
+    auto it = levelOrder.find(order);
+    if (it == levelOrder.end())
+        throw LevelOrderError("the level play order has no play position " + std::to_string(order));
+    return it->second;
+}
+
+std::shared_ptr<LevelOrder> LevelOrder::Load(const std::string& resourcePath) {
+    const std::string file = platform::ContentDirectory() + "/resources/" + resourcePath + ".yaml";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    auto doc = engine::LoadContentFile(file);
+    auto asset = std::make_shared<LevelOrder>();
+    AssetReadContext ctx(file);
+    engine::ReadStruct(engine::ContentNode(*doc), [&asset](engine::FieldVisitor& f) { asset->Fields(f); }, ctx);
+    return asset;
+}
