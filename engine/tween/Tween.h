@@ -40,6 +40,15 @@ public:
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
 
+    // State.
+    bool active = true;
+    bool playing = true;
+    bool started = false;    // start values read
+    bool completed = false;  // the end of the last loop was reached
+    bool nested = false;     // owned by a sequence
+    bool lostTarget = false;
+    double position = 0;     // on its own timeline, delay included
+
     // Settings.
     float duration = 0;  // seconds of one loop; units per second while speedBased
     float delay = 0;
@@ -55,15 +64,6 @@ public:
     std::shared_ptr<LifeToken> life;  // the target's; null: no target to outlive
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
     std::vector<std::function<void()>> onEnd;  // run once when the tween ends for any reason
-
-    // State.
-    bool active = true;
-    bool playing = true;
-    bool started = false;    // start values read
-    bool completed = false;  // the end of the last loop was reached
-    bool nested = false;     // owned by a sequence
-    bool lostTarget = false;
-    double position = 0;     // on its own timeline, delay included
 
     bool Endless() const { return loops < 0; }
     int LoopCount() const { return loops < 0 ? 1 : (loops < 1 ? 1 : loops); }

@@ -30,19 +30,20 @@ void Update() {
     const size_t count = list.size();
     const double game = Time::deltaTime;
     const double real = Time::unscaledDeltaTime;
+    bool ended = false;
     for (size_t i = 0; i < count; ++i) {
         TweenCore* c = list[i].get();
-        if (!Running(*c)) continue;
-        if (c->TargetGone()) {
-            c->lostTarget = true;
-            c->Kill();
-            continue;
+        if (Running(*c)) {
+            if (c->TargetGone()) {
+                c->lostTarget = true;
+                c->Kill();
+            } else {
+                c->Advance(c->independentUpdate ? real : game);
+            }
         }
-        // Keep the state alive even if a callback drops the last outside handle.
-        std::shared_ptr<TweenCore> hold = list[i];
-        c->Advance(c->independentUpdate ? real : game);
+        ended = ended || !Running(*c);
     }
-    std::erase_if(list, [](const std::shared_ptr<TweenCore>& c) { return !Running(*c); });
+    if (ended) std::erase_if(list, [](const std::shared_ptr<TweenCore>& c) { return !Running(*c); });
 }
 
 void DropAll() {
