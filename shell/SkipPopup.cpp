@@ -1,0 +1,43 @@
+#include "shell/SkipPopup.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Registry.h"
+#include "engine/Runtime.h"
+#include "services/analytics/FirebaseEventController.h"
+#include "shell/PlayerPrefsManager.h"
+#include "shell/SceneTransitionManager.h"
+
+ZERBIN_REGISTER_COMPONENT(SkipPopup)
+ZERBIN_ENGINE_SYSTEM(SkipPopup, [] { SkipPopup::NotEnoughCoinEvent.Clear(); }, [] { SkipPopup::NotEnoughCoinEvent.Clear(); })
+
+namespace {
+std::string D3(int value) {
+    std::string digits = std::to_string(value);
+    if (value >= 0 && digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return digits;
+}
+}  // namespace
+
+void SkipPopup::SkipButton() {
+    if (!PlayerPrefsManager::RemoveCoin(SKIP_COST)) {
+        NotEnoughCoinEvent.Invoke();
+    } else {
+        // The success screen replaces the level after this frame; the rest still runs now.
+        SceneTransitionManager::LoadSuccessScene();
+        const int position = PlayerPrefsManager::CurrentLevel();
+        PlayerPrefsManager::SkipLevel(position);
+        const std::string level = D3(position);
+        FirebaseEventController::SendFirebaseEvent("c_SkipLevel_" + level);
+        FirebaseEventController::SendFirebaseEvent("c_skip_level", {{"level", level}});
+    }
+    CloseButton();
+}
+
+void SkipPopup::CloseButton() { GameObject().SetActive(false); }
+
+void SkipPopup::Methods(engine::MethodVisitor& m) {
+    m("SkipButton", [this] { SkipButton(); });
+    m("CloseButton", [this] { CloseButton(); });
+}

@@ -1,0 +1,205 @@
+// The game in a real window on a virtual display (Xvfb): the splash, then the first level.
+// Skips when no virtual display can be started here.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+#include <zlib.h>
+
+#include "app/window/Screenshot.h"
+#include "app/window/Window.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+#include "tests/support/TempDir.h"
+
+// X and graphics libraries keep some allocations until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libGL\nleak:libGLX\nleak:libEGL\nleak:libdbus\n"
+           "leak:libfontconfig\nleak:libfreetype\nleak:libLLVM\nleak:swrast\nleak:dri\n";
+}
+
+namespace {
+
+std::string FindProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string candidate = dirs.substr(start, end - start) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+// An Xvfb server of our own on the first free display, stopped with the object.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        std::string program = FindProgram("Xvfb");
+        if (program.empty()) return;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        _pid = fork();
+        if (_pid == 0) {
+            close(fds[0]);
+            int null = open("/dev/null", O_WRONLY);
+            if (null >= 0) {
+                dup2(null, 1);
+                dup2(null, 2);
+            }
+            std::string fd = std::to_string(fds[1]);
+            execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        if (_pid < 0) {
+            close(fds[0]);
+            return;
+        }
+        // The server writes its display number once it accepts connections.
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&p, 1, 30000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) _display = ":" + number;
+    }
+    ~VirtualDisplay() {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+    const std::string& Display() const { return _display; }
+
+private:
+    pid_t _pid = -1;
+    std::string _display;
+};
+
+struct Shot {
+    std::string scene;
+    SDL_Surface* picture = nullptr;
+};
+
+// Runs a fresh game (first run: the splash leads to the level at play position 1) in the window
+// for `frames` frames and reads back its screenshot.
+Shot RunAndCapture(long frames, const std::string& file) {
+    Shot shot;
+    engine::Runtime runtime;
+    platform::SettingsStore::SetCurrent(std::make_shared<platform::MemorySettingsStore>());
+    EXPECT_TRUE(engine::SceneManager::LoadSceneImmediate("Splash"));
+    app::Options options;
+    options.screenshot = file;
+    options.frames = frames;
+    EXPECT_EQ(app::RunWindowed(options, runtime), 0);
+    shot.scene = engine::SceneManager::ActiveSceneName();
+    shot.picture = SDL_LoadBMP(file.c_str());
+    return shot;
+}
+
+Uint32 Pixel(const SDL_Surface* s, int x, int y) {
+    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+}
+
+// Pixels (every other one) that differ from the background colour of the bottom-left corner.
+int Marked(const SDL_Surface* s) {
+    Uint32 background = Pixel(s, 0, s->h - 1);
+    int marked = 0;
+    for (int y = 0; y < s->h; y += 2)
+        for (int x = 0; x < s->w; x += 2)
+            if (Pixel(s, x, y) != background) ++marked;
+    return marked;
+}
+
+int Differing(const SDL_Surface* a, const SDL_Surface* b) {
+    int n = 0;
+    for (int y = 0; y < a->h; y += 2)
+        for (int x = 0; x < a->w; x += 2)
+            if (Pixel(a, x, y) != Pixel(b, x, y)) ++n;
+    return n;
+}
+
+TEST(WindowScreenshot, ShowsTheSplashAndThenTheFirstLevel) {
+    VirtualDisplay display;
+    if (display.Display().empty()) GTEST_SKIP() << "no virtual display (Xvfb) could be started";
+    setenv("DISPLAY", display.Display().c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    ASSERT_TRUE(app::WindowAvailable());
+
+    testsupport::TempDir dir;
+    platform::SetDataDirectory(dir.Path());
+    Shot splash = RunAndCapture(10, dir.File("splash.bmp"));
+    Shot level = RunAndCapture(200, dir.File("level.bmp"));  // 1 s on the splash, 1 s held, then the level
+    unsetenv("SDL_VIDEODRIVER");
+
+    EXPECT_EQ(splash.scene, "Splash");
+    EXPECT_EQ(level.scene.rfind("Level", 0), 0u) << level.scene;
+    ASSERT_TRUE(splash.picture) << SDL_GetError();
+    ASSERT_TRUE(level.picture) << SDL_GetError();
+    SDL_Surface* a = SDL_ConvertSurfaceFormat(splash.picture, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* b = SDL_ConvertSurfaceFormat(level.picture, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_TRUE(a && b);
+    // The game's whole logical screen, not the window's size.
+    EXPECT_EQ(a->w, 1080);
+    EXPECT_EQ(a->h, 1920);
+    // Neither picture is an empty window, and they are not the same picture.
+    EXPECT_GT(Marked(a), 500);
+    EXPECT_GT(Marked(b), 500);
+    EXPECT_GT(Differing(a, b), 500);
+    for (SDL_Surface* s : {a, b, splash.picture, level.picture}) SDL_FreeSurface(s);
+}
+
+TEST(WindowScreenshot, PngFilesHoldThePixels) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(s);
+    for (int i = 0; i < 6; ++i) static_cast<Uint32*>(s->pixels)[i] = SDL_MapRGBA(s->format, 10 * i, 20, 30, 255);
+    testsupport::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(app::window::SavePicture(s, dir.File("x.PNG"), error)) << error;
+    EXPECT_FALSE(app::window::SavePicture(s, dir.File("missing/x.png"), error));
+    EXPECT_FALSE(error.empty());
+    SDL_FreeSurface(s);
+
+    std::ifstream f(dir.File("x.PNG"), std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 33u);
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+    auto at32 = [&](std::size_t i) {
+        return (static_cast<unsigned>(bytes[i]) << 24) | (bytes[i + 1] << 16) | (bytes[i + 2] << 8) | bytes[i + 3];
+    };
+    EXPECT_EQ(std::string(bytes.begin() + 12, bytes.begin() + 16), "IHDR");
+    EXPECT_EQ(at32(16), 3u);
+    EXPECT_EQ(at32(20), 2u);
+    // The image data unpacks to two rows of a filter byte and three RGBA pixels.
+    std::size_t idat = 8 + 25;
+    ASSERT_EQ(std::string(bytes.begin() + static_cast<long>(idat) + 4, bytes.begin() + static_cast<long>(idat) + 8), "IDAT");
+    std::vector<unsigned char> raw(2 * 13);
+    uLongf rawSize = raw.size();
+    ASSERT_EQ(uncompress(raw.data(), &rawSize, bytes.data() + idat + 8, at32(idat)), Z_OK);
+    ASSERT_EQ(rawSize, raw.size());
+    EXPECT_EQ(raw[0], 0);
+    EXPECT_EQ(raw[1 + 4 * 2], 20);  // red of the third pixel of the first row
+    EXPECT_EQ(raw[13 + 1 + 4 * 0], 30);  // red of the first pixel of the second row
+    EXPECT_EQ(raw[13 + 1 + 3], 255);
+}
+
+}  // namespace
