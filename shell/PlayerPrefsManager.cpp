@@ -1,5 +1,7 @@
 #include "shell/PlayerPrefsManager.h"
 
+#include "engine/audio/SoundManager.h"
+
 #include <algorithm>
 #include <climits>
 #include <exception>
@@ -235,9 +237,17 @@ void PlayerPrefsManager::SetAdjustReachLevelEventSent(int level) {
 // Switches.
 
 bool PlayerPrefsManager::SoundOn() { return Store().GetInt(KEY_SOUNDON, 1) == 1; }
-void PlayerPrefsManager::SetSoundOn(bool value) { WritePlain(KEY_SOUNDON, value ? 1 : 0); }
+void PlayerPrefsManager::SetSoundOn(bool value) {
+    WritePlain(KEY_SOUNDON, value ? 1 : 0);
+    if (value) engine::SoundManager::UnmuteBus("SFX");
+    else engine::SoundManager::MuteBus("SFX");
+}
 bool PlayerPrefsManager::MusicOn() { return Store().GetInt(KEY_MUSICON, 1) == 1; }
-void PlayerPrefsManager::SetMusicOn(bool value) { WritePlain(KEY_MUSICON, value ? 1 : 0); }
+void PlayerPrefsManager::SetMusicOn(bool value) {
+    WritePlain(KEY_MUSICON, value ? 1 : 0);
+    if (value) engine::SoundManager::UnmuteAllPlaylists();
+    else engine::SoundManager::MuteAllPlaylists();
+}
 bool PlayerPrefsManager::NotifOn() { return Store().GetInt(KEY_NOTIFON, 1) == 1; }
 void PlayerPrefsManager::SetNotifOn(bool value) { WritePlain(KEY_NOTIFON, value ? 1 : 0); }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Text.h"
 #include "foundation/storage/PlayerPrefsExtensions.h"
+#include "platform/AdNetworks.h"
 #include "platform/AnalyticsRecorder.h"
 #include "platform/RemoteConfigService.h"
 #include "platform/SettingsStore.h"
@@ -214,7 +215,7 @@ private:
         } else if (v == "remote") {
             platform::RemoteConfigService::SetRemoteValue(c.word, c.value);
         } else if (v == "ads") {
-            throw ScriptError(c.line, "the simulated ad networks are not part of this build yet");
+            platform::AdNetworks::SetFill(c.word == "fill");
         } else if (v == "tap") {
             engine::InputInjector::FingerDown(0, ToScreen(_resolver.PointOf(c.targets[0], c.line)));
             Frame();

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -94,6 +95,23 @@ private:
     std::string _display;
 };
 
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (_old) setenv(_name, _old->c_str(), 1);
+        else unsetenv(_name);
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
 struct Shot {
     std::string scene;
     SDL_Surface* picture = nullptr;
@@ -140,16 +158,15 @@ int Differing(const SDL_Surface* a, const SDL_Surface* b) {
 TEST(WindowScreenshot, ShowsTheSplashAndThenTheFirstLevel) {
     VirtualDisplay display;
     if (display.Display().empty()) GTEST_SKIP() << "no virtual display (Xvfb) could be started";
-    setenv("DISPLAY", display.Display().c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    ScopedEnv displayVar("DISPLAY", display.Display());
+    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    ScopedEnv video("SDL_VIDEODRIVER", "x11");
     ASSERT_TRUE(app::WindowAvailable());
 
     testsupport::TempDir dir;
     platform::SetDataDirectory(dir.Path());
     Shot splash = RunAndCapture(10, dir.File("splash.bmp"));
     Shot level = RunAndCapture(200, dir.File("level.bmp"));  // 1 s on the splash, 1 s held, then the level
-    unsetenv("SDL_VIDEODRIVER");
 
     EXPECT_EQ(splash.scene, "Splash");
     EXPECT_EQ(level.scene.rfind("Level", 0), 0u) << level.scene;

@@ -116,6 +116,7 @@ TEST_F(TriggerShakeTest, ShakeFilterRaisesOnEveryFrameTheChangeReachesTheThresho
         for (frame = 1; frame <= 90; ++frame) engine::Loop::Step();
         EXPECT_EQ(count, c.shakeFrames);
         EXPECT_EQ(first, c.firstShakeFrame);
+        d->onShake.Clear();  // its counters end with this case
     }
 }
 
