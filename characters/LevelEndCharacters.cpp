@@ -83,12 +83,17 @@ std::shared_ptr<LevelEndCharacters> LevelEndCharacters::LoadAsset(const std::str
     static std::map<std::string, std::shared_ptr<LevelEndCharacters>> cache;
     const std::string file = platform::ContentDirectory() + "/resources/" + RESOURCE_FOLDER + "/" + name + ".yaml";
     if (auto it = cache.find(file); it != cache.end()) return it->second;
+    auto asset = LoadFile(file);
+    if (asset) cache[file] = asset;
+    return asset;
+}
+
+std::shared_ptr<LevelEndCharacters> LevelEndCharacters::LoadFile(const std::string& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     auto doc = engine::LoadContentFile(file);
     auto asset = std::make_shared<LevelEndCharacters>();
     AssetReadContext ctx(file);
     engine::ReadStruct(engine::ContentNode(*doc), [&asset](engine::FieldVisitor& f) { asset->Fields(f); }, ctx);
-    cache[file] = asset;
     return asset;
 }

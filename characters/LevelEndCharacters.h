@@ -69,6 +69,8 @@ public:
     // file does not exist; throws engine::ContentError naming the file and field when it is
     // malformed.
     static std::shared_ptr<LevelEndCharacters> LoadAsset(const std::string& name);
+    // The asset in `file`, read afresh; nullptr when the file does not exist.
+    static std::shared_ptr<LevelEndCharacters> LoadFile(const std::string& file);
 
     void Fields(engine::FieldVisitor& f) {
         f("levelEndCharactersDict", levelEndCharactersDict);

@@ -320,9 +320,12 @@ private:
         }
     }
 
-    // Moves finger 0 from `from` toward `to` a step per frame, then holds it there, until
-    // `done` holds; releases the frame after. Answers whether `done` held within `seconds`.
-    bool DragFinger(engine::Vector2 from, engine::Vector2 to, double seconds, const std::function<bool()>& done) {
+    // Presses finger 0 at `from` and steers it, a step per frame, so that the dragged piece
+    // (following the finger by its own drag rule, offset and speed) heads for `to`; then holds
+    // it until `done` holds and releases it the frame after. Answers whether `done` held within
+    // `seconds`.
+    bool DragFinger(engine::Vector2 from, engine::Vector2 to, double seconds,
+                    const std::function<engine::Vector2()>& piecePoint, const std::function<bool()>& done) {
         engine::InputInjector::FingerDown(0, ToScreen(from));
         Frame();
         engine::Vector2 finger = from;
@@ -334,7 +337,8 @@ private:
                 break;
             }
             if (engine::Loop::RealMicros() >= end) break;
-            finger = engine::Vector2::MoveTowards(finger, to, DRAG_STEP_UNITS);
+            engine::Vector2 error = to - piecePoint();
+            finger = finger + (error.Magnitude() > DRAG_STEP_UNITS ? error.Normalized() * DRAG_STEP_UNITS : error);
             engine::InputInjector::FingerMove(0, ToScreen(finger));
             Frame();
         }
@@ -362,7 +366,8 @@ private:
             engine::Ref<engine::GameObject> tref(target);
             engine::Vector2 to = TargetResolver::PointOf(*target);
             int overlapFrames = 0;
-            ok = DragFinger(from, to, seconds, [&] {
+            auto piecePoint = [&] { return ref ? TargetResolver::PointOf(*ref) : to; };
+            ok = DragFinger(from, to, seconds, piecePoint, [&] {
                 if (taken()) return true;
                 if (!tref) return false;
                 auto* a = ref->GetComponent<engine::Collider2D>();
@@ -375,7 +380,8 @@ private:
             if (!ok) saw = "not touching; piece at " + Point(ref);
         } else {
             engine::Vector2 to = c.word == "to" ? c.targets[1].point : from + c.targets[1].point;
-            ok = DragFinger(from, to, seconds, [&] {
+            auto piecePoint = [&] { return ref ? TargetResolver::PointOf(*ref) : to; };
+            ok = DragFinger(from, to, seconds, piecePoint, [&] {
                 return taken() || engine::Vector2::Distance(TargetResolver::PointOf(*ref), to) <= REACHED_EPSILON;
             });
             if (!ok) saw = "piece at " + Point(ref);
@@ -437,10 +443,18 @@ private:
         int frames = FramesFor(Seconds(c.duration, DEFAULT_ROTATE_SECONDS));
         engine::InputInjector::FingerDown(0, ToScreen(press));
         Frame();
+        auto around = [&](double a) {
+            return pivot + engine::Vector2{static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))} * radius;
+        };
+        if (arm.Magnitude() <= 1e-4f) {
+            // Pressed on the pivot: step out to the circle first, so that the turn starts from a
+            // direction and sweeps the whole angle.
+            engine::InputInjector::FingerMove(0, ToScreen(around(startAngle)));
+            Frame();
+        }
         for (int i = 1; i <= frames; ++i) {
             double a = startAngle + sweep * i / frames;
-            engine::Vector2 p = pivot + engine::Vector2{static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))} * radius;
-            engine::InputInjector::FingerMove(0, ToScreen(p));
+            engine::InputInjector::FingerMove(0, ToScreen(around(a)));
             Frame();
         }
         engine::InputInjector::FingerUp(0);

@@ -97,8 +97,8 @@ protected:
         });
     }
 
-    // Ends this engine run without any orderly shutdown, then starts the game again with the
-    // same saved state and data directory.
+    // Ends this engine run where it stands (no quit callbacks; pending work is dropped), then
+    // starts the game again with the same saved state and data directory.
     void Restart(std::vector<platform::ProductCatalogItem> items = StandardProducts()) {
         runtime.reset();
         runtime = std::make_unique<engine::Runtime>();

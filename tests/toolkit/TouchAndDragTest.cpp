@@ -394,6 +394,8 @@ TEST_F(SortingTest, EarlierRestoreLandsDuringTheNextDragAndFollowsRealTime) {
     EXPECT_TRUE(dragger->Dragging);
     EXPECT_EQ(renderer->SortingOrder(), 3);
     Up(0);
+    engine::Loop::RunFor(0.6);  // the second restore
+    EXPECT_EQ(renderer->SortingOrder(), 3);
     engine::Time::timeScale = 1;
 }
 

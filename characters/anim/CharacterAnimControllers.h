@@ -1,0 +1,18 @@
+#pragma once
+// Every character animation controller.
+#include "characters/anim/BobbaAnimController.h"
+#include "characters/anim/ButterflyAnimController.h"
+#include "characters/anim/CharacterAnimController.h"
+#include "characters/anim/DrWorryAnimController.h"
+#include "characters/anim/GorillaAnimController.h"
+#include "characters/anim/GrannyAnimController.h"
+#include "characters/anim/GymmyAnimController.h"
+#include "characters/anim/JennyAnimController.h"
+#include "characters/anim/JudyAnimController.h"
+#include "characters/anim/LarryAnimController.h"
+#include "characters/anim/LilyAnimController.h"
+#include "characters/anim/MartianAnimController.h"
+#include "characters/anim/RirerEroAnimController.h"
+#include "characters/anim/RockAnimController.h"
+#include "characters/anim/SnakeAnimController.h"
+#include "characters/anim/TikiAnimController.h"
