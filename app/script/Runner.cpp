@@ -437,24 +437,32 @@ private:
         engine::Vector2 pivot{pivot3.x, pivot3.y};
         engine::Vector2 arm = press - pivot;
         float radius = arm.Magnitude();
-        double startAngle = radius > 1e-4f ? std::atan2(arm.y, arm.x) : 0.0;
-        if (radius <= 1e-4f) radius = 1.0f;
+        double startAngle = radius > 1e-3f ? std::atan2(arm.y, arm.x) : 0.0;
+        bool onPivot = radius <= 1e-3f;
+        if (onPivot) {
+            // A finger on the pivot has no direction: press a little way out on the collider,
+            // along angle 0, then move out to the 1-unit circle before turning.
+            float reach = 1.0f;
+            if (auto* collider = o->GetComponent<engine::Collider2D>()) {
+                auto e = collider->Bounds().extents;
+                reach = std::min(reach, 0.9f * std::min(e.x, e.y));
+            }
+            press = pivot + engine::Vector2{reach, 0};
+            radius = 1.0f;
+        }
         double sweep = c.numbers[0] * M_PI / 180.0;
         int frames = FramesFor(Seconds(c.duration, DEFAULT_ROTATE_SECONDS));
-        engine::InputInjector::FingerDown(0, ToScreen(press));
-        Frame();
         auto around = [&](double a) {
             return pivot + engine::Vector2{static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))} * radius;
         };
-        if (arm.Magnitude() <= 1e-4f) {
-            // Pressed on the pivot: step out to the circle first, so that the turn starts from a
-            // direction and sweeps the whole angle.
+        engine::InputInjector::FingerDown(0, ToScreen(press));
+        Frame();
+        if (onPivot) {
             engine::InputInjector::FingerMove(0, ToScreen(around(startAngle)));
             Frame();
         }
         for (int i = 1; i <= frames; ++i) {
-            double a = startAngle + sweep * i / frames;
-            engine::InputInjector::FingerMove(0, ToScreen(around(a)));
+            engine::InputInjector::FingerMove(0, ToScreen(around(startAngle + sweep * i / frames)));
             Frame();
         }
         engine::InputInjector::FingerUp(0);

@@ -1,20 +1,12 @@
 #include "app/script/Targets.h"
 
-#include <cctype>
-
 #include "engine/Fields.h"
 #include "engine/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "shell/LevelBase.h"
 
 namespace playscript {
 namespace {
-
-bool IsLevelTypeName(std::string_view name) {
-    if (name.size() <= 5 || name.substr(0, 5) != "Level") return false;
-    for (char c : name.substr(5))
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
 
 std::string SceneName() { return engine::SceneManager::ActiveSceneName(); }
 
@@ -58,7 +50,7 @@ engine::Component* FindLevelComponent() {
     engine::SceneManager::ActiveScene().ForEachObject([&](engine::GameObject& o) {
         if (found) return;
         for (auto& c : o.Components())
-            if (c->Alive() && IsLevelTypeName(c->TypeName())) {
+            if (c->Alive() && dynamic_cast<LevelBase*>(c.get())) {
                 found = c.get();
                 return;
             }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -33,6 +34,15 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 namespace {
+
+// SDL opens the X libraries itself and closes them when it quits, which would leave their
+// allocations unnamed in a leak report; kept loaded, the suppressions above can name them.
+void KeepDisplayLibrariesLoaded() {
+    for (const char* lib : {"libX11.so.6", "libX11-xcb.so.1", "libxcb.so.1", "libXext.so.6", "libXcursor.so.1",
+                            "libXi.so.6", "libXfixes.so.3", "libXrandr.so.2", "libXss.so.1", "libxkbcommon.so.0",
+                            "libGL.so.1", "libGLX.so.0", "libEGL.so.1"})
+        dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+}
 
 std::string FindProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -161,6 +171,7 @@ TEST(WindowScreenshot, ShowsTheSplashAndThenTheFirstLevel) {
     ScopedEnv displayVar("DISPLAY", display.Display());
     ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
     ScopedEnv video("SDL_VIDEODRIVER", "x11");
+    KeepDisplayLibrariesLoaded();
     ASSERT_TRUE(app::WindowAvailable());
 
     testsupport::TempDir dir;

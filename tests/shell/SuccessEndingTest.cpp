@@ -50,11 +50,12 @@ public:
     std::shared_ptr<LevelEndCharacters> Asset(const std::string& yaml) {
         const std::string file = dir.Path() + "/ending" + std::to_string(++count) + ".yaml";
         std::ofstream(file) << yaml;
-        const std::string shipped = platform::ContentDirectory();
+        struct Restore {
+            std::string shipped = platform::ContentDirectory();
+            ~Restore() { platform::SetContentDirectory(shipped); }
+        } restore;
         platform::SetContentDirectory(dir.Path());
-        auto asset = LevelEndCharacters::LoadFile(file);
-        platform::SetContentDirectory(shipped);
-        return asset;
+        return LevelEndCharacters::LoadFile(file);
     }
 
 private:
@@ -211,7 +212,9 @@ TEST_F(SuccessEndingTest, ShippedEntriesNameCharactersOfTheScreen) {
         ASSERT_GE(list.size(), 1u);
         ASSERT_LE(list.size(), 2u);
         if (list.size() == 1) {
-            if (list[0] > 0) EXPECT_TRUE(dict("singleCharacters")->count(list[0]));
+            if (list[0] > 0) {
+                EXPECT_TRUE(dict("singleCharacters")->count(list[0]));
+            }
         } else {
             EXPECT_TRUE(dict("doubleCharacters1")->count(list[0]));
             EXPECT_TRUE(dict("doubleCharacters2")->count(list[1]));
