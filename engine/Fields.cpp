@@ -1,5 +1,7 @@
 #include "engine/Fields.h"
 
+#include "engine/NumberText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,16 +14,6 @@ const std::string& NeedScalar(const FieldNode& n, LoadContext& ctx, std::string&
     if (!n.IsScalar()) ctx.Fail("expected a single value");
     buffer = n.Scalar();
     return buffer;
-}
-
-template <class T>
-bool ParseNumber(const std::string& s, T& out) {
-    if (s.empty()) return false;
-    const char* b = s.data();
-    const char* e = s.data() + s.size();
-    if (*b == '+') ++b;
-    auto r = std::from_chars(b, e, out);
-    return r.ec == std::errc() && r.ptr == e;
 }
 
 std::vector<float> ReadFloats(const FieldNode& n, LoadContext& ctx, size_t min, size_t max) {

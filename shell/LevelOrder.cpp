@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ContentValue.h"
+#include "engine/DataAsset.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -17,27 +18,6 @@ constexpr std::pair<int, int> DEFAULT_EXCEPTIONS[] = {
     {13, 154},  {15, 155},  {18, 161},  {38, 164},  {39, 13},   {46, 15},   {134, 156},
     {135, 158}, {136, 159}, {137, 162}, {138, 163}, {139, 165}, {140, 2},   {141, 4},
     {142, 5},   {143, 7},   {144, 8},   {145, 18},  {146, 38},  {147, 39},  {148, 46},
-};
-
-// Where a data asset's reader is, for its error messages: "file: field.list[3]".
-class AssetReadContext : public engine::LoadContext {
-public:
-    explicit AssetReadContext(std::string file) : _file(std::move(file)) {}
-    std::string Where() const override {
-        std::string where = _file;
-        for (std::size_t i = 0; i < _path.size(); ++i)
-            where += (i == 0 ? ": " : _path[i][0] == '[' ? "" : ".") + _path[i];
-        return where;
-    }
-    void DeferReference(const std::string&, std::function<std::string(engine::GameObject&)>) override {
-        Fail("a data asset cannot refer to scene objects");
-    }
-    void Enter(const std::string& name) override { _path.push_back(name); }
-    void Leave() override { _path.pop_back(); }
-
-private:
-    std::string _file;
-    std::vector<std::string> _path;
 };
 
 }  // namespace
@@ -60,7 +40,7 @@ std::shared_ptr<LevelOrder> LevelOrder::Load(const std::string& resourcePath) {
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     auto doc = engine::LoadContentFile(file);
     auto asset = std::make_shared<LevelOrder>();
-    AssetReadContext ctx(file);
+    engine::DataAssetContext ctx(file);
     engine::ReadStruct(engine::ContentNode(*doc), [&asset](engine::FieldVisitor& f) { asset->Fields(f); }, ctx);
     return asset;
 }

@@ -1,5 +1,7 @@
 #include "app/script/Script.h"
 
+#include "engine/NumberText.h"
+
 #include <cctype>
 #include <charconv>
 #include <sstream>
@@ -7,20 +9,9 @@
 namespace playscript {
 namespace {
 
-bool ParseDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    const char* b = s.data();
-    const char* e = s.data() + s.size();
-    if (*b == '+') ++b;
-    auto r = std::from_chars(b, e, out);
-    return r.ec == std::errc() && r.ptr == e;
-}
+bool ParseDouble(const std::string& s, double& out) { return engine::ParseNumber(s, out); }
 
-bool ParseInt(const std::string& s, int& out) {
-    if (s.empty()) return false;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
+bool ParseInt(const std::string& s, int& out) { return !s.empty() && s[0] != '+' && engine::ParseNumber(s, out); }
 
 std::string StripComment(const std::string& line) {
     bool quoted = false;
