@@ -1,5 +1,7 @@
 #include "foundation/helpers/ExtensionMethods.h"
 
+#include "foundation/routines/WaitAndDoUtil.h"
+
 #include <cmath>
 
 #include "engine/Log.h"
@@ -18,23 +20,6 @@ engine::GameObject& Required(const engine::Ref<engine::GameObject>& object, cons
     return *object;
 }
 
-engine::Routine WaitThen(engine::RoutineWait wait, std::function<void()> action) {
-    co_await wait;
-    action();
-}
-
-engine::RoutineHandle StartWait(const engine::Ref<engine::Component>& mono, engine::RoutineWait wait,
-                                std::function<void()> action) {
-    if (!mono.Raw()) throw std::invalid_argument("WaitAndDo: the component must be given");
-    if (!action) throw std::invalid_argument("WaitAndDo: the action must be given");
-    engine::Component* host = mono.Get();
-    if (!host) {
-        engine::Log::Error("WaitAndDo: the component has been destroyed; nothing was started.");
-        return {};
-    }
-    return host->StartCoroutine(WaitThen(std::move(wait), std::move(action)));
-}
-
 }  // namespace
 
 void ExtensionMethods::ReplaceWith(engine::Ref<engine::GameObject> go, engine::Ref<engine::GameObject> other) {
@@ -46,12 +31,12 @@ void ExtensionMethods::ReplaceWith(engine::Ref<engine::GameObject> go, engine::R
 
 engine::RoutineHandle ExtensionMethods::WaitAndDo(engine::Ref<engine::Component> mono, float waitTime,
                                                   std::function<void()> action) {
-    return StartWait(mono, engine::WaitForSeconds(waitTime), std::move(action));
+    return DoredUvuraz::TavioLibs::Utilities::WaitAndDoUtil::WaitThenDo(mono, engine::WaitForSeconds(waitTime), std::move(action));
 }
 
 engine::RoutineHandle ExtensionMethods::WaitAndDoEndOfFrame(engine::Ref<engine::Component> mono,
                                                             std::function<void()> action) {
-    return StartWait(mono, engine::WaitForEndOfFrame(), std::move(action));
+    return DoredUvuraz::TavioLibs::Utilities::WaitAndDoUtil::WaitThenDo(mono, engine::WaitForEndOfFrame(), std::move(action));
 }
 
 engine::Vector3 ExtensionMethods::Set(engine::Vector3 c, std::optional<float> x, std::optional<float> y,

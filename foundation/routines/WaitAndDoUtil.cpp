@@ -12,8 +12,10 @@ engine::Routine WaitThen(engine::RoutineWait wait, std::function<void()> action)
     action();
 }
 
-engine::RoutineHandle Start(const engine::Ref<engine::Component>& mono, engine::RoutineWait wait,
-                            std::function<void()> action) {
+}  // namespace
+
+engine::RoutineHandle WaitAndDoUtil::WaitThenDo(const engine::Ref<engine::Component>& mono, engine::RoutineWait wait,
+                                                std::function<void()> action) {
     if (!mono.Raw()) throw std::invalid_argument("WaitAndDo: the component must be given");
     if (!action) throw std::invalid_argument("WaitAndDo: the action must be given");
     engine::Component* host = mono.Get();
@@ -24,15 +26,13 @@ engine::RoutineHandle Start(const engine::Ref<engine::Component>& mono, engine::
     return host->StartCoroutine(WaitThen(std::move(wait), std::move(action)));
 }
 
-}  // namespace
-
 engine::RoutineHandle WaitAndDoUtil::WaitAndDo(engine::Ref<engine::Component> mono, float waitTime, std::function<void()> action) {
-    return Start(mono, engine::WaitForSeconds(waitTime), std::move(action));
+    return WaitThenDo(mono, engine::WaitForSeconds(waitTime), std::move(action));
 }
 
 engine::RoutineHandle WaitAndDoUtil::WaitAndDoRealtime(engine::Ref<engine::Component> mono, float waitTime,
                                                        std::function<void()> action) {
-    return Start(mono, engine::WaitForSecondsRealtime(waitTime), std::move(action));
+    return WaitThenDo(mono, engine::WaitForSecondsRealtime(waitTime), std::move(action));
 }
 
 }  // namespace DoredUvuraz::TavioLibs::Utilities
