@@ -6,30 +6,13 @@
 #include <utility>
 
 #include "engine/ContentValue.h"
+#include "engine/DataAsset.h"
 #include "platform/Paths.h"
 
 namespace {
 
 // Where the asset's reader is, for its error messages: "file: field.list[3]".
-class AssetReadContext : public engine::LoadContext {
-public:
-    explicit AssetReadContext(std::string file) : _file(std::move(file)) {}
-    std::string Where() const override {
-        std::string where = _file;
-        for (std::size_t i = 0; i < _path.size(); ++i)
-            where += (i == 0 ? ": " : _path[i][0] == '[' ? "" : ".") + _path[i];
-        return where;
-    }
-    void DeferReference(const std::string&, std::function<std::string(engine::GameObject&)>) override {
-        Fail("a data asset cannot refer to scene objects");
-    }
-    void Enter(const std::string& name) override { _path.push_back(name); }
-    void Leave() override { _path.pop_back(); }
 
-private:
-    std::string _file;
-    std::vector<std::string> _path;
-};
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -93,7 +76,7 @@ std::shared_ptr<LevelEndCharacters> LevelEndCharacters::LoadFile(const std::stri
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     auto doc = engine::LoadContentFile(file);
     auto asset = std::make_shared<LevelEndCharacters>();
-    AssetReadContext ctx(file);
+    engine::DataAssetContext ctx(file);
     engine::ReadStruct(engine::ContentNode(*doc), [&asset](engine::FieldVisitor& f) { asset->Fields(f); }, ctx);
     return asset;
 }

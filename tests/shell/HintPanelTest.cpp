@@ -141,10 +141,14 @@ TEST_F(HintPanelTest, OnePanelAtATimeAndASecondCopyLeavesTheFirstOpen) {
     EXPECT_TRUE(HintPanel::IsOpen);
     EXPECT_EQ(engine::Time::timeScale, 0);
 
+    engine::Ref<HintPanel> first(panel);
     panel->ClosePanel();
     Frames(1);
+    EXPECT_FALSE(first.Alive());
     ASSERT_NE(OpenHints(), nullptr);  // a new panel replaces the destroyed one
-    EXPECT_NE(HintPanel::Instance.Get(), panel);
+    // Compared by handle: the new panel may take the freed one's address.
+    EXPECT_TRUE(HintPanel::Instance.Alive());
+    EXPECT_FALSE(HintPanel::Instance.TokenPtr() == first.TokenPtr());
     EXPECT_TRUE(HintPanel::IsOpen);
 }
 

@@ -49,6 +49,8 @@ protected:
         fs::copy_file(shipped + "/resources/LevelOrder/LevelOrder.yaml",
                       content.Path() + "/resources/LevelOrder/LevelOrder.yaml");
         fs::copy_file(shipped + "/scenes/Splash.yaml", content.Path() + "/scenes/Splash.yaml");
+        // The splash scene also carries the start-up services, which read the store catalogue.
+        fs::copy(shipped + "/iap", content.Path() + "/iap", fs::copy_options::recursive);
         platform::SetContentDirectory(content.Path());
         for (const char* name : {"BG", "BG_Gameplay"})
             engine::SoundManager::AddPlaylist(engine::Playlist{name, {{std::string(name) + "_song", 60, ""}}, ""});
