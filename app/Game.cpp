@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/script/Runner.h"
+#include "app/window/Window.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Runtime.h"
@@ -61,6 +62,8 @@ int RunGame(const Options& options) {
 
     std::string first = options.scene.empty() ? "Splash" : options.scene;
     if (!engine::SceneManager::LoadSceneImmediate(first)) return 1;
+    // In a window when a display is available (and not asked to run headless).
+    if (!options.headless && app::WindowAvailable()) return app::RunWindowed(options, runtime);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
