@@ -365,12 +365,21 @@ Runtime::~Runtime() {
     for (auto& t : rt.droppedTasks)
         if (t->frame) std::exchange(t->frame, nullptr).destroy();
     rt.droppedTasks.clear();
+    // Tasks still suspended (unowned timelines waiting on a delay) end with the run: their
+    // frames are freed without resuming, newest first.
+    rt.timers.clear();
+    auto tracked = std::move(rt.trackedTasks);
+    rt.trackedTasks.clear();
+    for (auto it = tracked.rbegin(); it != tracked.rend(); ++it) {
+        auto t = it->lock();
+        if (!t || !t->frame) continue;
+        t->alive = false;
+        std::exchange(t->frame, nullptr).destroy();
+    }
     auto& systems = Systems();
     for (auto it = systems.rbegin(); it != systems.rend(); ++it)
         if (it->teardown) it->teardown();
     SceneManager::Reset();
-    // Suspended unowned tasks are left suspended: their frames belong to nobody now.
-    rt.timers.clear();
     delete g_state;
     g_state = nullptr;
     Time::Reset();

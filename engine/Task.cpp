@@ -18,6 +18,18 @@ void ScheduleResume(std::coroutine_handle<> h, std::shared_ptr<TaskCore> core) {
     rt.timers.push_back(TimerEntry{rt.realMicros + 1, ++rt.timerOrder, h, std::move(core), nullptr});
 }
 
+void TrackTaskFrame(const std::shared_ptr<TaskCore>& task) {
+    if (!RuntimeAlive()) return;
+    auto& tracked = RuntimeState::Get().trackedTasks;
+    // Forget finished tasks now and then so the list stays as long as the live ones.
+    if (tracked.size() >= 256 && (tracked.size() & (tracked.size() - 1)) == 0)
+        std::erase_if(tracked, [](const std::weak_ptr<TaskCore>& w) {
+            auto t = w.lock();
+            return !t || !t->frame;
+        });
+    tracked.push_back(task);
+}
+
 void TaskCore::Complete() {
     auto finish = [this] {
         done = true;

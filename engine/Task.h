@@ -49,6 +49,8 @@ void ScheduleResume(std::coroutine_handle<> h, std::shared_ptr<TaskCore> core);
 // Makes `task` owned by `owner` (used by the task promise).
 void AdoptTaskFor(Component& owner, const std::shared_ptr<TaskCore>& task);
 void LogTaskException(std::exception_ptr error);
+// Remembers a task's frame so that the runtime can free frames still suspended at its end.
+void TrackTaskFrame(const std::shared_ptr<TaskCore>& task);
 
 struct TaskPromiseBase {
     std::shared_ptr<TaskCore> core = std::make_shared<TaskCore>();
@@ -123,6 +125,7 @@ public:
         Task get_return_object() {
             core->hasFrame = true;
             core->frame = std::coroutine_handle<promise_type>::from_promise(*this);
+            TrackTaskFrame(core);
             return Task(core);
         }
         template <class U>
@@ -165,6 +168,7 @@ public:
         Task get_return_object() {
             core->hasFrame = true;
             core->frame = std::coroutine_handle<promise_type>::from_promise(*this);
+            TrackTaskFrame(core);
             return Task(core);
         }
         void return_void() {}

@@ -84,6 +84,7 @@ struct RuntimeState {
     std::vector<TimerEntry> timers;
     std::uint64_t timerOrder = 0;
     std::vector<std::shared_ptr<TaskCore>> droppedTasks;
+    std::vector<std::weak_ptr<TaskCore>> trackedTasks;  // every task frame, for the final clean-up
     std::vector<GameObject*> destroyedObjects;
     std::vector<Component*> destroyedComponents;
     std::vector<HookEntry> hooks;
