@@ -1,5 +1,7 @@
 #include "engine/ContentValue.h"
 
+#include "engine/ContentYaml.h"
+
 #include <yaml-cpp/yaml.h>
 
 #include <fstream>
@@ -55,6 +57,12 @@ std::map<std::string, std::shared_ptr<const ContentValue>>& Cache() {
 }  // namespace
 
 ContentValue ParseContentText(const std::string& text, const std::string& name) {
+    // yaml-cpp is slow; the subset reader handles our content and hands anything else back.
+    if (auto doc = ParseYamlSubset(text)) return std::move(*doc);
+    return ParseContentTextWithYamlCpp(text, name);
+}
+
+ContentValue ParseContentTextWithYamlCpp(const std::string& text, const std::string& name) {
     try {
         YAML::Node root = YAML::Load(text);
         return Convert(root, 0, name);

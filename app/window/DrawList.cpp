@@ -12,6 +12,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -27,7 +28,7 @@ constexpr float WORLD_TEXT_UNITS_PER_POINT = 0.1f;
 struct Keyed {
     int layer;
     int order;
-    int index;  // scene order
+    int index;  // scene order: twice the object's place, plus one for captions after its children
     DrawItem item;
 };
 
@@ -157,24 +158,59 @@ void AddCanvasText(engine::TextLabel& label, const engine::RectTransform& rt, co
     out.push_back({sorting.SortingLayerValue(), sorting.SortingOrder(), index, std::move(item)});
 }
 
+int ActiveDescendants(const engine::GameObject& o) {
+    int n = 0;
+    for (const engine::Transform* child : o.Transform().Children()) {
+        const engine::GameObject& c = child->GameObject();
+        if (c.ActiveInHierarchy()) n += 1 + ActiveDescendants(c);
+    }
+    return n;
+}
+
+std::string CaptionOf(const std::string& objectName) {
+    const std::string suffix = "Button";
+    if (objectName.size() > suffix.size() && objectName.ends_with(suffix))
+        return objectName.substr(0, objectName.size() - suffix.size());
+    return objectName;
+}
+
+// The caption of a button that shows nothing but a plain box, placed after the objects under it.
+void AddButtonCaption(engine::GameObject& o, const DrawItem& box, int place, std::vector<Keyed>& out,
+                      int layer, int order) {
+    if (box.kind != DrawKind::Solid || box.color.a <= 0 || o.Name().empty()) return;
+    if (!o.GetComponent<engine::Button>() || o.GetComponentInChildren<engine::TextLabel>()) return;
+    DrawItem item;
+    item.kind = DrawKind::Caption;
+    item.corners = box.corners;
+    item.name = CaptionOf(o.Name());
+    // Dark on light boxes, light on dark ones.
+    float light = 0.299f * box.color.r + 0.587f * box.color.g + 0.114f * box.color.b;
+    item.color = light > 0.5f ? engine::Color{0.12f, 0.12f, 0.14f, box.color.a} : engine::Color{1, 1, 1, box.color.a};
+    item.overlay = true;
+    out.push_back({layer, order, 2 * (place + ActiveDescendants(o)) + 1, std::move(item)});
+}
+
 void Collect(const engine::Scene& scene, const engine::Camera& camera, int& index, std::vector<Keyed>& world,
              std::vector<Keyed>& text, std::vector<Keyed>& ui) {
     scene.ForEachObject([&](engine::GameObject& o) {
         if (!o.ActiveInHierarchy()) return;
         ++index;
         for (auto* r : o.GetComponents<engine::SpriteRenderer>())
-            if (r->IsActiveAndEnabled()) AddSprite(camera, *r, index, world);
+            if (r->IsActiveAndEnabled()) AddSprite(camera, *r, 2 * index, world);
         auto* rt = o.GetComponent<engine::RectTransform>();
         for (auto* image : o.GetComponents<engine::Image>()) {
             if (!image->IsActiveAndEnabled() || !rt) continue;
             const engine::Canvas* canvas = image->Canvas();
-            if (canvas && canvas->IsVisible()) AddImage(*image, *rt, *canvas->SortingCanvas(), index, ui);
+            if (!canvas || !canvas->IsVisible()) continue;
+            const engine::Canvas& sorting = *canvas->SortingCanvas();
+            AddImage(*image, *rt, sorting, 2 * index, ui);
+            AddButtonCaption(o, ui.back().item, index, ui, sorting.SortingLayerValue(), sorting.SortingOrder());
         }
         for (auto* label : o.GetComponents<engine::TextLabel>()) {
             if (!label->IsActiveAndEnabled()) continue;
             const engine::Canvas* canvas = label->Canvas();
-            if (rt && canvas && canvas->IsVisible()) AddCanvasText(*label, *rt, *canvas->SortingCanvas(), index, ui);
-            else if (!rt) AddWorldText(camera, *label, index, text);
+            if (rt && canvas && canvas->IsVisible()) AddCanvasText(*label, *rt, *canvas->SortingCanvas(), 2 * index, ui);
+            else if (!rt) AddWorldText(camera, *label, 2 * index, text);
         }
     });
 }

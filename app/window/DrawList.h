@@ -1,7 +1,10 @@
 #pragma once
 // What the window draws in one frame, worked out from the scenes without touching the screen:
 // sprites back to front by sorting layer, sorting order and scene order, then world-space text,
-// then the user-interface canvases by their sorting layer and order. Positions are screen
+// then the user-interface canvases by their sorting layer and order. A button drawn without a
+// sprite and without a text label under it gets its object's name as a caption ("Button" left
+// off the end), drawn over the button and everything under it, so that a person can tell the
+// plain boxes apart. Positions are screen
 // pixels of the game's logical screen (engine::Screen, origin bottom-left).
 #include <array>
 #include <string>
@@ -17,6 +20,7 @@ enum class DrawKind {
     Placeholder,  // content without a picture: a box the size of the sprite, with its name
     Solid,        // a plain coloured quad (an image without a sprite)
     Text,         // a text label in the quad's rectangle
+    Caption,      // a button without a picture or text of its own: its name, on one line over it
 };
 
 struct DrawItem {
@@ -26,7 +30,7 @@ struct DrawItem {
     std::array<engine::Vector2, 4> corners{};
     engine::Color color;  // tint and alpha as drawn (canvas groups included)
     std::string image;    // Picture: the file's full path
-    std::string name;     // Placeholder: what to write in the box (the sprite's name)
+    std::string name;     // Placeholder: what to write in the box (the sprite's name); Caption: the text
     float fill = 1;       // fraction drawn, from the left (filled images)
 
     // Text

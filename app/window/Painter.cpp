@@ -13,6 +13,9 @@ namespace {
 
 constexpr SDL_Color BACKGROUND{32, 36, 44, 255};
 constexpr SDL_Color SCENE_NAME{200, 204, 212, 255};
+constexpr SDL_Color OUTLINE{24, 24, 30, 220};
+constexpr float OUTLINE_FRACTION = 0.06f;  // of the font size
+constexpr float LIGHT_TEXT = 0.6f;         // luminance above which a label gets its rim
 constexpr int MIN_FONT_PIXELS = 4;
 constexpr int MAX_FONT_PIXELS = 512;
 constexpr long CACHE_FRAMES = 120;  // a text line unused this long is dropped
@@ -161,13 +164,26 @@ Painter::CachedText* Painter::LineTexture(TTF_Font* font, const std::string& key
 }
 
 void Painter::DrawLine(TTF_Font* font, const std::string& visual, const std::string& key, float left, float top,
-                       SDL_Color color, float scale) {
+                       SDL_Color color, float scale, float outline) {
     if (visual.empty()) return;
     CachedText* line = LineTexture(font, key, visual);
     if (!line) return;
+    SDL_FRect dst{left, Height() - top, static_cast<float>(line->width) * scale, static_cast<float>(line->height) * scale};
+    if (outline > 0) {
+        // Light text gets a dark rim, so that it reads on any background (white labels sit on
+        // white buttons and pale screens).
+        SDL_SetTextureColorMod(line->texture, OUTLINE.r, OUTLINE.g, OUTLINE.b);
+        SDL_SetTextureAlphaMod(line->texture, static_cast<Uint8>(color.a * OUTLINE.a / 255));
+        for (int i = 0; i < 8; ++i) {
+            float angle = static_cast<float>(i) * 45 * engine::DEG2RAD;
+            SDL_FRect rim = dst;
+            rim.x += std::cos(angle) * outline;
+            rim.y += std::sin(angle) * outline;
+            SDL_RenderCopyF(_renderer, line->texture, nullptr, &rim);
+        }
+    }
     SDL_SetTextureColorMod(line->texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(line->texture, color.a);
-    SDL_FRect dst{left, Height() - top, static_cast<float>(line->width) * scale, static_cast<float>(line->height) * scale};
     SDL_RenderCopyF(_renderer, line->texture, nullptr, &dst);
 }
 
@@ -182,6 +198,14 @@ void Painter::Caption(const std::string& text, float pixels, float x, float y, f
     float fw = static_cast<float>(w) * scale, fh = static_cast<float>(h) * scale;
     DrawLine(font, visual, std::string(FALLBACK_FONT) + "|" + std::to_string(size) + "|" + visual, x - fw / 2,
              y + fh / 2, color, scale);
+}
+
+void Painter::ButtonCaption(const DrawItem& item) {
+    Bounds b = BoundsOf(item);
+    float w = b.right - b.left, h = b.top - b.bottom;
+    if (w < 12 || h < 8 || item.name.empty()) return;
+    engine::Vector2 c = item.Center();
+    Caption(item.name, std::min(h * 0.3f, 40.0f), c.x, c.y, w * 0.85f, ToSdl(item.color));
 }
 
 void Painter::Text(const DrawItem& item) {
@@ -202,12 +226,14 @@ void Painter::Text(const DrawItem& item) {
     int row = static_cast<int>(item.alignment) / 3;     // top, middle, bottom
     float top = row == 0 ? b.top : row == 1 ? (b.top + b.bottom + total) / 2 : b.bottom + total;
     SDL_Color color = ToSdl(item.color);
+    float light = 0.299f * item.color.r + 0.587f * item.color.g + 0.114f * item.color.b;
+    float outline = light > LIGHT_TEXT ? std::max(1.5f, static_cast<float>(size) * OUTLINE_FRACTION) : 0;
     std::string prefix = item.fontFile + "|" + std::to_string(size) + "|";
     for (const std::string& line : lines) {
         std::string visual = VisualLine(line, item.rightToLeft);
         float width = measure(visual);
         float left = column == 0 ? b.left : column == 1 ? (b.left + b.right - width) / 2 : b.right - width;
-        DrawLine(font, visual, prefix + visual, left, top, color);
+        DrawLine(font, visual, prefix + visual, left, top, color, 1, outline);
         top -= skip;
     }
 }
@@ -237,6 +263,7 @@ void Painter::Draw(const std::vector<DrawItem>& items, const std::string& sceneN
             case DrawKind::Placeholder: Placeholder(item); break;
             case DrawKind::Solid: Quad(item, nullptr, ToSdl(item.color)); break;
             case DrawKind::Text: Text(item); break;
+            case DrawKind::Caption: ButtonCaption(item); break;
         }
     }
     // A scene without anything to draw yet shows its name, so that the road through the game

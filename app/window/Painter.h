@@ -1,6 +1,7 @@
 #pragma once
 // Draws a frame's DrawList with SDL onto the game's logical screen (the current render target,
-// engine::Screen pixels): pictures, placeholders, plain quads and text with a real font. A scene
+// engine::Screen pixels): pictures, placeholders, plain quads and text with a real font (light
+// text with a dark rim, so that it reads on light backgrounds too). A scene
 // that draws nothing shows its name, and a full-screen ad shows as a panel over everything.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -37,10 +38,11 @@ private:
     void Outline(const DrawItem& item, SDL_Color color);
     void Placeholder(const DrawItem& item);
     void Text(const DrawItem& item);
+    void ButtonCaption(const DrawItem& item);
     // One line of text centred at (x, y) (screen pixels, bottom-up), shrunk to `maxWidth`.
     void Caption(const std::string& text, float pixels, float x, float y, float maxWidth, SDL_Color color);
     void DrawLine(TTF_Font* font, const std::string& visual, const std::string& key, float left, float top,
-                  SDL_Color color, float scale = 1);
+                  SDL_Color color, float scale = 1, float outline = 0);
     TTF_Font* Font(const std::string& file, int pixels);
     SDL_Texture* Picture(const std::string& path);
     CachedText* LineTexture(TTF_Font* font, const std::string& key, const std::string& visual);

@@ -14,6 +14,7 @@
 #include "app/window/DrawList.h"
 #include "app/window/InputMapper.h"
 #include "app/window/Painter.h"
+#include "app/window/ScreenMapping.h"
 #include "app/window/Screenshot.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -86,9 +87,8 @@ void WindowSize(int& width, int& height) {
 SDL_Rect Viewport(SDL_Renderer* renderer) {
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    double scale = std::min(static_cast<double>(ow) / engine::Screen::width, static_cast<double>(oh) / engine::Screen::height);
-    int w = static_cast<int>(engine::Screen::width * scale), h = static_cast<int>(engine::Screen::height * scale);
-    return {(ow - w) / 2, (oh - h) / 2, w, h};
+    window::PixelRect v = window::Letterbox(ow, oh, engine::Screen::width, engine::Screen::height);
+    return {v.x, v.y, v.width, v.height};
 }
 
 class WindowRun {
@@ -180,16 +180,22 @@ private:
         return false;
     }
 
-    // Window points to the game's logical screen (origin top left).
+    // Window points to the game's logical screen (origin top left); points on the black bars
+    // fall outside it.
     engine::Vector2 ToGame(int x, int y) const {
         int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(_window, &ww, &wh);
         SDL_GetRendererOutputSize(_renderer, &ow, &oh);
-        float px = static_cast<float>(x) * static_cast<float>(ow) / static_cast<float>(std::max(ww, 1));
-        float py = static_cast<float>(y) * static_cast<float>(oh) / static_cast<float>(std::max(wh, 1));
-        SDL_Rect v = Viewport(_renderer);
-        return {(px - static_cast<float>(v.x)) * static_cast<float>(engine::Screen::width) / static_cast<float>(std::max(v.w, 1)),
-                (py - static_cast<float>(v.y)) * static_cast<float>(engine::Screen::height) / static_cast<float>(std::max(v.h, 1))};
+        return window::WindowToGame({static_cast<float>(x), static_cast<float>(y)}, ww, wh, ow, oh,
+                                    engine::Screen::width, engine::Screen::height);
+    }
+
+    // A press on a black bar is not a touch; a finger already down follows the pointer there
+    // (held at the screen's edge).
+    void Press(int button, int x, int y) {
+        engine::Vector2 at = ToGame(x, y);
+        if (button >= 0 && window::OnGameScreen(at, engine::Screen::width, engine::Screen::height))
+            _input.MouseDown(button, at);
     }
 
     void Events() {
@@ -198,7 +204,7 @@ private:
             switch (e.type) {
                 case SDL_QUIT: _quit = true; break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (int b = ButtonOf(e.button.button); b >= 0) _input.MouseDown(b, ToGame(e.button.x, e.button.y));
+                    Press(ButtonOf(e.button.button), e.button.x, e.button.y);
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (int b = ButtonOf(e.button.button); b >= 0) _input.MouseUp(b, ToGame(e.button.x, e.button.y));

@@ -9,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -170,6 +171,42 @@ TEST_F(WindowDrawListTest, CanvasesDrawOverTheSceneInTheirOwnOrderWithGroupAlpha
     EXPECT_TRUE(label.rightToLeft);
     EXPECT_EQ(label.alignment, engine::TextAlignment::Center);
     EXPECT_NEAR(label.fontPixels, 40, 0.01f);
+}
+
+// A plain box that is a button says what it is, over the plain boxes inside it; buttons with
+// a label or a picture of their own, and plain boxes that are no buttons, get no caption.
+TEST_F(WindowDrawListTest, PlainButtonsGetTheirNameOverEverythingInsideThem) {
+    LoadScene("Buttons", [&](engine::Scene& s) {
+        engine::GameObject* canvas = s.CreateObject("canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        auto add = [&](const std::string& name, engine::GameObject* parent, bool button) {
+            engine::GameObject* o = s.CreateObject(name);
+            o->Transform().SetParent(&parent->Transform(), false);
+            o->AddComponent<engine::RectTransform>()->SetSizeDelta({120, 120});
+            o->AddComponent<engine::Image>();
+            if (button) o->AddComponent<engine::Button>();
+            return o;
+        };
+        engine::GameObject* settings = add("SettingsButton", canvas, true);
+        add("Normal", settings, false);
+        engine::GameObject* hidden = add("Pressed", settings, false);
+        hidden->SetActive(false);
+        engine::GameObject* next = add("NextButton", canvas, true);
+        engine::GameObject* label = s.CreateObject("Label");
+        label->Transform().SetParent(&next->Transform(), false);
+        label->AddComponent<engine::RectTransform>();
+        label->AddComponent<engine::TextLabel>()->SetText("NEXT");
+        add("Background", canvas, false);
+        add("Button", canvas, true)->GetComponent<engine::Image>()->SetColor({0.1f, 0.1f, 0.1f, 1});
+    });
+    auto items = BuildDrawList();
+    EXPECT_EQ(Names(items), (std::vector<std::string>{"", "", "Settings", "", "NEXT", "", "", "Button"}));
+    const DrawItem& caption = items[2];
+    EXPECT_EQ(caption.kind, DrawKind::Caption);
+    EXPECT_NEAR(caption.corners[2].x - caption.corners[0].x, 120, 0.01f);  // the button's box
+    EXPECT_LT(caption.color.r, 0.5f);                                      // dark on a white box
+    EXPECT_GT(items[7].color.r, 0.5f);                                     // light on a dark one
 }
 
 TEST_F(WindowDrawListTest, HiddenCanvasDrawsNothingAndAnEmptySceneHasNoItems) {
