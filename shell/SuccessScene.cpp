@@ -38,10 +38,11 @@ void ClearEvents() {
     SuccessScene::Destroyed.Clear();
 }
 
-// At least three digits (9 -> "009").
+// At least three digits, zeros after any sign (9 -> "009", -7 -> "-007").
 std::string ThreeDigits(int value) {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%03d", value);
+    const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+    std::snprintf(buffer, sizeof buffer, "%s%03lld", value < 0 ? "-" : "", magnitude);
     return buffer;
 }
 
@@ -202,8 +203,10 @@ bool SuccessScene::IsAudioAdDue(int position) {
     const int first = FirebaseRemoteConfigController::GetFirstOdeeoLevel();
     if (position < first) return false;
     const int cap = FirebaseRemoteConfigController::GetOdeeoCap();
-    if (cap == 0) return false;
-    return (static_cast<std::int64_t>(position) - first) % cap == 0;
+    const std::int64_t sinceFirst = static_cast<std::int64_t>(position) - first;
+    // Only 0 is a multiple of 0: with a cap of 0 only the first level is due.
+    if (cap == 0) return sinceFirst == 0;
+    return sinceFirst % cap == 0;
 }
 
 void SuccessScene::PlayAudioAdIfDue(int position) {

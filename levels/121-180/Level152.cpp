@@ -39,7 +39,7 @@ private:
     engine::Task<> EatDonut(engine::Ref<engine::GameObject> donut) {
         if (++_donutCnt == 3) _plate->Interactable = true;
         co_await Feed(donut, "level152_bobba_eating_1");
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level152_bobba_angry_1");
+        _bubbaAnimController->PlayAnim("level152_bobba_angry_1");
         donut->SetActive(false);
         if (_donutCnt == 3) _lilyAnimController->PlayStandardAnim(_lilyRAC, "level152_lily_less_frightened");
     }
@@ -47,14 +47,14 @@ private:
     engine::Task<> EatPlate(engine::Ref<engine::GameObject> plate) {
         _table->Interactable = true;
         co_await Feed(plate, "level152_bobba_eating_2");
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level152_bobba_angry_2");
+        _bubbaAnimController->PlayAnim("level152_bobba_angry_2");
         plate->SetActive(false);
     }
 
     engine::Task<> EatTable(engine::Ref<engine::GameObject> table) {
         co_await Feed(table, "level152_bobba_eating_3");
         table->SetActive(false);
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level152_bobba_angry_3");
+        _bubbaAnimController->PlayAnim("level152_bobba_angry_3");
         _lilyAnimController->PlayStandardAnim(_lilyRAC, "level152_lily_surprised");
         levels::Sound("26 - burb");
         Win(1.5f);

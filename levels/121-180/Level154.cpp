@@ -40,7 +40,7 @@ private:
     void OnPipePress() {
         _showerDrops[0]->SetActive(false);
         _startTime = static_cast<float>(engine::Time::time);
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level154_bobba_taking_shower_surprised");
+        _bubbaAnimController->PlayAnim("level154_bobba_taking_shower_surprised");
         levels::Sound("bobba_huh");
     }
 
@@ -48,7 +48,7 @@ private:
         if (!over) {  // let go too early: the water runs again
             _showerDrops[0]->SetActive(true);
             _bumps[0]->SetActive(false);
-            _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level154_bobba_taking_shower");
+            _bubbaAnimController->PlayAnim("level154_bobba_taking_shower");
             return;
         }
         // The burst happens once: the broken pipe takes no more presses.
@@ -63,7 +63,7 @@ private:
         co_await engine::Delay(500);
         ExtensionMethods::ReplaceWith(_showerFrames[0], _showerFrames[1]);
         _bubbaAnimController->Transform().SetPosition(_bubbaPos->Position());
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level154_bobba_on_the_floor");
+        _bubbaAnimController->PlayAnim("level154_bobba_on_the_floor");
         _lilyAnimController->PlayStandardAnim(_lily7RAC, "level7_laugh");
         Win(1.5f);
     }

@@ -48,11 +48,11 @@ private:
 
     void OnOption(std::size_t i) {
         if (cnt[i] == 3) {
-            _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level157_bobba_happy");
+            _bubbaAnimController->PlayAnim("level157_bobba_happy");
             levels::Sound("Bobba laugh 2");
             Win(0);
         } else {
-            _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level157_bobba_angry");
+            _bubbaAnimController->PlayAnim("level157_bobba_angry");
             Res(0);
         }
     }

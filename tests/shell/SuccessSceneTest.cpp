@@ -110,6 +110,14 @@ TEST_F(SuccessSceneTest, LikeThenDislikeStoresAndReportsOnlyTheDislike) {
     EXPECT_FALSE(Sent("c_thumbs_up"));
 }
 
+TEST_F(SuccessSceneTest, FeedbackWritesADamagedPositionWithThreeDigitsAfterItsSign) {
+    SuccessScene* screen = Open(-7);
+    screen->ButtonThumbsUp();
+    screen->SendThumbsFeedback();
+    EXPECT_TRUE(Sent("c_ThumbsUp_-007"));
+    EXPECT_TRUE(platform::AnalyticsRecorder::WasSent("c_thumbs_up", {{"level", "-007"}}));
+}
+
 TEST_F(SuccessSceneTest, NoChoiceSendsNoFeedback) {
     Open(9)->ButtonNextLevel();
     EXPECT_FALSE(PlayerPrefsManager::IsLevelLiked(9));
@@ -192,8 +200,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SuccessAudioAdRuleTest,
                          ::testing::Values(AudioAdCase{"true", 6, 4, 5, false}, AudioAdCase{"true", 6, 4, 6, true},
                                            AudioAdCase{"true", 6, 4, 8, false}, AudioAdCase{"true", 6, 4, 10, true},
                                            AudioAdCase{"true", 6, 4, 14, true},
-                                           // a cap of 0 plays none, not even at the first level
-                                           AudioAdCase{"true", 6, 0, 6, false}, AudioAdCase{"true", 6, 0, 7, false},
+                                           // a cap of 0: the first level only
+                                           AudioAdCase{"true", 6, 0, 6, true}, AudioAdCase{"true", 6, 0, 7, false},
+                                           AudioAdCase{"true", 6, 0, 5, false},
                                            AudioAdCase{"true", 6, -1, 7, true}, AudioAdCase{"true", 6, -1, 5, false},
                                            AudioAdCase{"true", -2147483647, -1, 301, true},
                                            AudioAdCase{"false", 6, 4, 6, false},
