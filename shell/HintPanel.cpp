@@ -24,11 +24,6 @@ using DoredUvuraz::LocalizationSystem::Core::LetterCasing;
 using DoredUvuraz::LocalizationSystem::Core::LocalizationManager;
 using DoredUvuraz::LocalizationSystem::Core::LocalizationManagerExtensions;
 
-std::string D3(int value) {
-    std::string digits = std::to_string(value);
-    if (value >= 0 && digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    return digits;
-}
 
 // The level id of the current play position, or 0 (logged) when the play order lacks it.
 int CurrentLevelId() {
@@ -134,7 +129,7 @@ void HintPanel::UnlockNextHint() {
     PlayerPrefsManager::SetHintUnlock(next);
     UpdateVisuals();
 
-    const std::string level = D3(PlayerPrefsManager::CurrentLevel());
+    const std::string level = FirebaseEventController::D3(PlayerPrefsManager::CurrentLevel());
     FirebaseEventController::SendFirebaseEvent("c_HintLevel_" + level);
     FirebaseEventController::SendFirebaseEvent("c_hint", {{"level", level}});
 }

@@ -39,12 +39,6 @@ constexpr int AD_BREAK_ONCE = 1;
 constexpr int AD_BREAK_ALWAYS = 2;
 
 // At least three digits, zeros after any sign (7 -> "007").
-std::string D3(int value) {
-    char buffer[16];
-    const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
-    std::snprintf(buffer, sizeof buffer, "%s%03lld", value < 0 ? "-" : "", magnitude);
-    return buffer;
-}
 
 }  // namespace
 
@@ -76,9 +70,9 @@ void LevelBase::Win(float waitTime) {
     _successSceneLoad = SceneTransitionManager::LoadSuccessSceneAsync();
     ExtensionMethods::WaitAndDo(this, waitTime, [this] { ShowSuccessOverlay(); });
     FirebaseEventController::SendFirebaseEvent(
-        COMPLETE_LEVEL_EVENT, {{"level", D3(PlayerPrefsManager::CurrentLevel())},
-                               {"total_bulb", D3(PlayerPrefsManager::CoinCount())},
-                               {"total_gem", D3(PlayerPrefsManager::GemCount())}});
+        COMPLETE_LEVEL_EVENT, {{"level", FirebaseEventController::D3(PlayerPrefsManager::CurrentLevel())},
+                               {"total_bulb", FirebaseEventController::D3(PlayerPrefsManager::CoinCount())},
+                               {"total_gem", FirebaseEventController::D3(PlayerPrefsManager::GemCount())}});
 }
 
 void LevelBase::ShowSuccessOverlay() {

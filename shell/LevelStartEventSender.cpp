@@ -14,13 +14,6 @@
 
 ZERBIN_REGISTER_COMPONENT(LevelStartEventSender)
 
-namespace {
-std::string D3(int value) {
-    std::string digits = std::to_string(value);
-    if (value >= 0 && digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    return digits;
-}
-}  // namespace
 
 void LevelStartEventSender::Start() { StartCoroutine(Report()); }
 
@@ -35,8 +28,8 @@ engine::Routine LevelStartEventSender::Report() {
     } catch (const LevelOrderError& e) {
         engine::Log::Error(std::string("LevelStartEventSender: no level for the current play position: ") + e.what());
     }
-    FirebaseEventController::SendFirebaseEvent("c_start_level", {{"level", D3(n)},
-                                                                 {"total_bulb", D3(PlayerPrefsManager::CoinCount())},
-                                                                 {"total_gem", D3(PlayerPrefsManager::GemCount())}});
+    FirebaseEventController::SendFirebaseEvent("c_start_level", {{"level", FirebaseEventController::D3(n)},
+                                                                 {"total_bulb", FirebaseEventController::D3(PlayerPrefsManager::CoinCount())},
+                                                                 {"total_gem", FirebaseEventController::D3(PlayerPrefsManager::GemCount())}});
     if (n == 1) DoredUvuraz::TavioLibs::AdsManager::Core::AdManager::ShowBanner();
 }

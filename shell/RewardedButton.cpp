@@ -18,11 +18,6 @@ using DoredUvuraz::TavioLibs::AdsManager::Core::AdManager;
 
 constexpr const char* KEY_PREFIX = "c_Rewarded_";
 
-std::string ThreeDigits(int value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%03d", value);
-    return buffer;
-}
 
 // "c_Rewarded_LevelEnd" -> "LevelEnd".
 std::string Placement(const std::string& key) {
@@ -64,7 +59,7 @@ void RewardedButton::GrantReward(int amount, const std::string& analyticsKey, in
     using Parameter = FirebaseEventController::Parameter;
     PlayerPrefsManager::AddCoin(amount);
     const std::string placement = Placement(analyticsKey);
-    const std::string level = ThreeDigits(position);
+    const std::string level = FirebaseEventController::D3(position);
     FirebaseEventController::SendFirebaseEvent(analyticsKey);
     FirebaseEventController::SendFirebaseEvent(analyticsKey + "_Level" + level);
     FirebaseEventController::SendFirebaseEvent("c_Rewarded_Global");

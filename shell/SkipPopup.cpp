@@ -12,13 +12,6 @@
 ZERBIN_REGISTER_COMPONENT(SkipPopup)
 ZERBIN_ENGINE_SYSTEM(SkipPopup, [] { SkipPopup::NotEnoughCoinEvent.Clear(); }, [] { SkipPopup::NotEnoughCoinEvent.Clear(); })
 
-namespace {
-std::string D3(int value) {
-    std::string digits = std::to_string(value);
-    if (value >= 0 && digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    return digits;
-}
-}  // namespace
 
 void SkipPopup::SkipButton() {
     if (!PlayerPrefsManager::RemoveCoin(SKIP_COST)) {
@@ -28,7 +21,7 @@ void SkipPopup::SkipButton() {
         SceneTransitionManager::LoadSuccessScene();
         const int position = PlayerPrefsManager::CurrentLevel();
         PlayerPrefsManager::SkipLevel(position);
-        const std::string level = D3(position);
+        const std::string level = FirebaseEventController::D3(position);
         FirebaseEventController::SendFirebaseEvent("c_SkipLevel_" + level);
         FirebaseEventController::SendFirebaseEvent("c_skip_level", {{"level", level}});
     }

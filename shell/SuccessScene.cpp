@@ -39,12 +39,6 @@ void ClearEvents() {
 }
 
 // At least three digits, zeros after any sign (9 -> "009", -7 -> "-007").
-std::string ThreeDigits(int value) {
-    char buffer[16];
-    const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
-    std::snprintf(buffer, sizeof buffer, "%s%03lld", value < 0 ? "-" : "", magnitude);
-    return buffer;
-}
 
 std::string EndKey(int id, int line) { return "END_" + std::to_string(id) + "_" + std::to_string(line); }
 
@@ -204,8 +198,8 @@ bool SuccessScene::IsAudioAdDue(int position) {
     if (position < first) return false;
     const int cap = FirebaseRemoteConfigController::GetOdeeoCap();
     const std::int64_t sinceFirst = static_cast<std::int64_t>(position) - first;
-    // Only 0 is a multiple of 0: with a cap of 0 only the first level is due.
-    if (cap == 0) return sinceFirst == 0;
+    // A cap of 0 switches audio ads off (instead of a division by zero).
+    if (cap == 0) return false;
     return sinceFirst % cap == 0;
 }
 
@@ -235,12 +229,12 @@ void SuccessScene::SendThumbsFeedback() {
     const int n = PlayerPrefsManager::CurrentLevel();
     if (thumbsUpSelected) {
         PlayerPrefsManager::LikeLevel(n);
-        FirebaseEventController::SendFirebaseEvent("c_ThumbsUp_" + ThreeDigits(n));
-        FirebaseEventController::SendFirebaseEvent("c_thumbs_up", {Parameter("level", ThreeDigits(n))});
+        FirebaseEventController::SendFirebaseEvent("c_ThumbsUp_" + FirebaseEventController::D3(n));
+        FirebaseEventController::SendFirebaseEvent("c_thumbs_up", {Parameter("level", FirebaseEventController::D3(n))});
     } else if (thumbsDownSelected) {
         PlayerPrefsManager::DislikeLevel(n);
-        FirebaseEventController::SendFirebaseEvent("c_ThumbsDown_" + ThreeDigits(n));
-        FirebaseEventController::SendFirebaseEvent("c_thumbs_down", {Parameter("level", ThreeDigits(n))});
+        FirebaseEventController::SendFirebaseEvent("c_ThumbsDown_" + FirebaseEventController::D3(n));
+        FirebaseEventController::SendFirebaseEvent("c_thumbs_down", {Parameter("level", FirebaseEventController::D3(n))});
     }
 }
 

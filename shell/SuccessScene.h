@@ -52,7 +52,7 @@ public:
     void InvokeAnimationCompletedEvent();
 
     // Whether the audio ad is due after solving play position `position` (remote switch,
-    // first level and cap; a cap of 0 plays it at the first level only).
+    // first level and cap; a cap of 0 means no audio ad).
     static bool IsAudioAdDue(int position);
 
     void Start() override;

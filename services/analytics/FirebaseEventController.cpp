@@ -9,12 +9,6 @@ using platform::AnalyticsRecorder;
 namespace {
 
 // At least three digits, padded with zeros after any sign (7 -> "007", -7 -> "-007").
-std::string D3(int value) {
-    char buffer[16];
-    const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
-    std::snprintf(buffer, sizeof buffer, "%s%03lld", value < 0 ? "-" : "", magnitude);
-    return buffer;
-}
 
 }  // namespace
 
@@ -34,6 +28,13 @@ void FirebaseEventController::SendFirebaseEvent(FirebaseEventKeys firebaseEventK
 void FirebaseEventController::SendFirebaseEvent(FirebaseEventKeys firebaseEventKey,
                                                 const std::vector<Parameter>& parameter) {
     SendEvent(ToString(firebaseEventKey), &parameter);
+}
+
+std::string FirebaseEventController::D3(int value) {
+    char buffer[16];
+    const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+    std::snprintf(buffer, sizeof buffer, "%s%03lld", value < 0 ? "-" : "", magnitude);
+    return buffer;
 }
 
 void FirebaseEventController::SendLevelStartedEvent(int levelNo, int levelID) {

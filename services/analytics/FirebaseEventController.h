@@ -14,6 +14,10 @@ public:
 
     FirebaseEventController() = delete;
 
+    // A level number (or count) as event names and parameters write it: at least three digits
+    // after the sign ("D3": 7 -> "007", -7 -> "-007").
+    static std::string D3(int value);
+
     // Without parameters (the null parameter array).
     static void SendFirebaseEvent(const std::string& eventName);
     static void SendFirebaseEvent(const std::string& eventName, const std::vector<Parameter>& parameter);

@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SuccessAudioAdRuleTest,
                          ::testing::Values(AudioAdCase{"true", 6, 4, 5, false}, AudioAdCase{"true", 6, 4, 6, true},
                                            AudioAdCase{"true", 6, 4, 8, false}, AudioAdCase{"true", 6, 4, 10, true},
                                            AudioAdCase{"true", 6, 4, 14, true},
-                                           // a cap of 0: the first level only
-                                           AudioAdCase{"true", 6, 0, 6, true}, AudioAdCase{"true", 6, 0, 7, false},
+                                           // a cap of 0: no audio ad at all
+                                           AudioAdCase{"true", 6, 0, 6, false}, AudioAdCase{"true", 6, 0, 7, false},
                                            AudioAdCase{"true", 6, 0, 5, false},
                                            AudioAdCase{"true", 6, -1, 7, true}, AudioAdCase{"true", 6, -1, 5, false},
                                            AudioAdCase{"true", -2147483647, -1, 301, true},
