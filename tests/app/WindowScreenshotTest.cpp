@@ -76,8 +76,10 @@ public:
                 dup2(null, 2);
             }
             std::string fd = std::to_string(fds[1]);
+            // -noreset: the server must not reset when the first window closes, or the second
+            // run can find it gone for a moment.
             execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
-                  static_cast<char*>(nullptr));
+                  "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
