@@ -350,7 +350,7 @@ private:
 
     void Drag(const Command& c) {
         engine::GameObject* piece = _resolver.ResolveOrGone(c.targets[0], c.line);
-        std::string what = c.text.substr(c.text.find(' ') + 1);
+        const std::string& what = c.text;
         if (!piece || !piece->ActiveInHierarchy()) {
             Report(c, what, true, "");
             return;

@@ -104,7 +104,7 @@ rotate @wheel 90
     EXPECT_EQ(level->swipes, 1);
     EXPECT_FLOAT_EQ(level->pincher->Transform().LocalScale().x, level->pincher->scaleMax) << "spread to its limit";
     EXPECT_NEAR(level->wheel->Angle(), 90.0f, 3.0f);
-    EXPECT_NE(out.str().find("ok 3: @piece onto @slot"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("ok 3: drag @piece onto @slot"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("1 passed, 0 failed"), std::string::npos);
 }
 
