@@ -8,13 +8,13 @@
 // Like contact events these reach every live component (enabled or not) of the object while it
 // is active; a pressed object that is inactive or gone when the pointer moves or rises hears
 // nothing.
-#include <exception>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/NotifyComponents.h"
 #include "engine/physics/Physics2D.h"
 
 namespace engine {
@@ -28,22 +28,6 @@ GameObject* HitAtPointer() {
     return hit ? &hit->GameObject() : nullptr;
 }
 
-template <class F>
-void NotifyObject(GameObject& o, F&& call) {
-    const auto& comps = o.Components();
-    const size_t n = comps.size();
-    for (size_t i = 0; i < n && i < comps.size(); ++i) {
-        if (!o.Alive() || !o.ActiveInHierarchy()) return;
-        Component* c = comps[i].get();
-        if (!c->Alive()) continue;
-        try {
-            call(*c);
-        } catch (const std::exception& e) {
-            Log::Exception(e);
-        }
-    }
-}
-
 }  // namespace
 
 void ResetPointerOnColliders() { g_pressed = nullptr; }
@@ -51,7 +35,7 @@ void ResetPointerOnColliders() { g_pressed = nullptr; }
 void ProcessPointerOnColliders() {
     if (Input::GetMouseButtonDown(0)) {
         g_pressed = HitAtPointer();
-        if (GameObject* o = g_pressed.Get()) NotifyObject(*o, [](Component& c) { c.OnMouseDown(); });
+        if (GameObject* o = g_pressed.Get()) NotifyComponents(*o, [](Component& c) { c.OnMouseDown(); });
         return;
     }
     GameObject* pressed = g_pressed.Get();
@@ -59,10 +43,10 @@ void ProcessPointerOnColliders() {
     if (Input::GetMouseButtonUp(0)) {
         g_pressed = nullptr;
         bool over = HitAtPointer() == pressed;
-        if (over) NotifyObject(*pressed, [](Component& c) { c.OnMouseUpAsButton(); });
-        NotifyObject(*pressed, [](Component& c) { c.OnMouseUp(); });
+        if (over) NotifyComponents(*pressed, [](Component& c) { c.OnMouseUpAsButton(); });
+        NotifyComponents(*pressed, [](Component& c) { c.OnMouseUp(); });
     } else if (Input::GetMouseButton(0)) {
-        NotifyObject(*pressed, [](Component& c) { c.OnMouseDrag(); });
+        NotifyComponents(*pressed, [](Component& c) { c.OnMouseDrag(); });
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/NotifyComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -54,19 +55,7 @@ bool InLayers(const Collider2D& c, int layerMask) {
 template <class F>
 void Notify(Collider2D& receiver, F&& call) {
     if (!receiver.HasObject()) return;
-    GameObject& o = receiver.GameObject();
-    const auto& comps = o.Components();
-    const size_t n = comps.size();
-    for (size_t i = 0; i < n && i < comps.size(); ++i) {
-        if (!o.Alive() || !o.ActiveInHierarchy()) return;
-        Component* c = comps[i].get();
-        if (!c->Alive()) continue;
-        try {
-            call(*c);
-        } catch (const std::exception& e) {
-            Log::Exception(e);
-        }
-    }
+    NotifyComponents(receiver.GameObject(), std::forward<F>(call));
 }
 
 Vector2 VelocityOf(Rigidbody2D* b) { return b ? b->Velocity() : Vector2{}; }
