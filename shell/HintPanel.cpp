@@ -7,6 +7,7 @@
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationManagerExtensions.h"
@@ -105,8 +106,14 @@ void HintPanel::UpdateVisuals() {
 }
 
 engine::GameObject* HintPanel::MakeBox(engine::GameObject& prefab) {
+    // Boxes stack downwards from the top of the items, one box height and a gap apart.
+    int above = 0;
+    for (engine::Transform* t : items->Children())
+        if (t->GameObject().Alive()) ++above;
     engine::GameObject* box = engine::Instantiate(prefab, items.Get());
     box->SetActive(true);  // the prefabs wait hidden in the panel
+    if (auto* rt = box->GetComponent<engine::RectTransform>())
+        rt->SetAnchoredPosition({rt->AnchoredPosition().x, -above * (rt->SizeDelta().y + BOX_GAP)});
     return box;
 }
 

@@ -50,6 +50,8 @@ public:
 private:
     // The price of one hint in coins.
     static constexpr int _cost = 25;
+    // Canvas units between two stacked boxes.
+    static constexpr float BOX_GAP = 24;
 
     // Whether the phrase asset holds hint `index` of the current level.
     static bool HasHint(int levelId, int index);

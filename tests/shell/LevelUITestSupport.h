@@ -55,11 +55,12 @@ protected:
         ShellRoadTest::SetUp();
         namespace fs = std::filesystem;
         const std::string c = content.Path();
-        for (const char* dir : {"templates", "localization", "mixers"}) fs::create_directories(c + "/" + dir);
+        for (const char* dir : {"templates", "localization", "mixers", "sprites"}) fs::create_directories(c + "/" + dir);
         fs::copy(shipped + "/fonts", c + "/fonts", fs::copy_options::recursive);
         fs::copy(shipped + "/localization/fonts", c + "/localization/fonts", fs::copy_options::recursive);
         fs::copy(shipped + "/localization/fontmaps", c + "/localization/fontmaps", fs::copy_options::recursive);
         fs::copy_file(shipped + "/templates/LevelUI.yaml", c + "/templates/LevelUI.yaml");
+        fs::copy(shipped + "/sprites/Canvas", c + "/sprites/Canvas", fs::copy_options::recursive);
         std::ofstream(c + "/mixers/Main.yaml") << "exposed:\n  soundvol: 0\n";
         for (const char* name : {"UI_Click_Close", "UI_Click_Generic"})
             engine::SoundManager::AddGroup(engine::SoundGroup{name, "SFX", 1, 0, {{std::string(name) + "1", 0.2f, ""}}, ""});
