@@ -55,7 +55,9 @@ TEST_P(LevelsOpeningTest, OpensOnThePageOfTheCurrentPosition) {
     EXPECT_EQ(Arrow("PreviousButton"), c.previous);
     EXPECT_EQ(Arrow("NextButton"), c.next);
     EXPECT_FLOAT_EQ(DotScale(c.page), 1);
-    if (c.page != 0) EXPECT_FLOAT_EQ(DotScale(0), 0.5f);
+    if (c.page != 0) {
+        EXPECT_FLOAT_EQ(DotScale(0), 0.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, LevelsOpeningTest,
