@@ -14,7 +14,7 @@
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
 #include "shell/LevelBaseSoundTimelines.h"
 #include "shell/LevelOutcome.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "shell/SceneTransitionManager.h"
 
 using DoredUvuraz::TavioLibs::AdsManager::Core::AdManager;

@@ -1,10 +1,10 @@
-#include "platform/AdMaxSdk.h"
+#include "platform/sdk/AdMaxSdk.h"
 
 #include <cstdint>
 #include <utility>
 
 #include "engine/Runtime.h"
-#include "platform/AdNetworkSimulator.h"
+#include "platform/sdk/AdNetworkSimulator.h"
 
 namespace platform {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/Task.h"
-#include "platform/RemoteConfigService.h"
+#include "platform/sdk/RemoteConfigService.h"
 
 class FirebaseRemoteConfigController {
 public:

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/RemoteConfigService.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
 #include "tests/support/EngineFixture.h"
 
