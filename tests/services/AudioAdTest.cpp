@@ -17,7 +17,7 @@
 #include "platform/sdk/RemoteConfigService.h"
 #include "platform/SettingsStore.h"
 #include "services/audioads/OdeeoController.h"
-#include "services/audioads/OdeeoHideTitle.h"
+#include "shell/OdeeoHideTitle.h"
 #include "shell/LevelBase.h"
 #include "state/PlayerPrefsManager.h"
 #include "shell/SuccessScene.h"
