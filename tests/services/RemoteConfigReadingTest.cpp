@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Log.h"
 #include "platform/sdk/RemoteConfigService.h"
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
 #include "tests/support/EngineFixture.h"
@@ -101,6 +102,45 @@ TEST_F(RemoteConfigReadingTest, PairsReadOnlyTheAndroidKey) {
     EXPECT_EQ(RC::GetShopPack1BulbAmount(), 300);
 }
 
+// Amounts paid to the player and sale percents are held to a range: a value outside it reads
+// as the coded default, with one warning per key and value.
+TEST_F(RemoteConfigReadingTest, AmountsOutsideTheirRangeReadAsTheCodedDefault) {
+    struct RangeCase {
+        int (*get)();
+        const char* key;
+        const char* value;
+        int expected;
+        bool warned;
+    };
+    const RangeCase cases[] = {
+        {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "-1000", 20, true},
+        {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "0", 20, true},
+        {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "1", 1, false},
+        {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "1000000", 1000000, false},
+        {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "1000001", 20, true},
+        {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "2147483648", 20, true},  // wraps negative
+        {RC::GetShopGeniusPackGemAmount, "shop_genius_gem_amount_android", "-5", 750, true},
+        {RC::GetShopPack1BulbAmount, "shop_pack1_bulb_amount_android", "0", 250, true},
+        {RC::GetCoinGiftAfterInterstitial, "coin_gift_after_interstitial_android", "0", 0, false},
+        {RC::GetCoinGiftAfterInterstitial, "coin_gift_after_interstitial_android", "-2", 2, true},
+        {RC::GetShopZerbPackSalePercent, "shop_zerb_sale_percent_android", "100", 100, false},
+        {RC::GetShopZerbPackSalePercent, "shop_zerb_sale_percent_android", "150", 0, true},
+        {RC::GetShopZerbPackSalePercent, "shop_zerb_sale_percent_android", "-20", 0, true},
+        // Levels, caps and times keep every value they read.
+        {RC::GetInterstitialCapInSeconds, "interstitial_cap_in_seconds_android", "-1", -1, false},
+    };
+    for (const RangeCase& c : cases) {
+        RemoteConfigService::Reset();
+        RemoteConfigService::SetRemoteValue(c.key, c.value);
+        engine::LogCapture log;
+        EXPECT_EQ(c.get(), c.expected) << c.key << " = " << c.value;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, std::string(c.key) + " = "), c.warned)
+            << c.key << " = " << c.value;
+        c.get();
+        EXPECT_LE(log.Count(engine::LogLevel::Warning), 1) << "warned again: " << c.key;
+    }
+}
+
 // Every getter with its key and coded default: a value under the key is read, and without
 // one the coded default answers.
 TEST_F(RemoteConfigReadingTest, EveryIntGetterReadsItsKeyAndFallsBackToItsCodedDefault) {
@@ -153,8 +193,8 @@ TEST_F(RemoteConfigReadingTest, EveryIntGetterReadsItsKeyAndFallsBackToItsCodedD
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.get(), r.codedDefault) << r.key;
-        RemoteConfigService::SetRemoteValue(r.key, "12345");
-        EXPECT_EQ(r.get(), 12345) << r.key;
+        RemoteConfigService::SetRemoteValue(r.key, "42");
+        EXPECT_EQ(r.get(), 42) << r.key;
     }
     const std::pair<std::string (*)(), const char*> texts[] = {
         {RC::GetTwitterID, "twitter_id"},     {RC::GetInstagramID, "instagram_id"},
