@@ -49,11 +49,11 @@ struct SettingRow {
 };
 
 constexpr Range ANY{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-// Amounts of bulbs and gems paid to the player: never nothing, never negative, never absurd.
+// An amount of bulbs paid to the player by itself: never nothing, never negative, never absurd.
+// (A store pack's amount of 0 or less grants nothing for its part, so those take any value.)
 constexpr Range AMOUNT{1, 1000000};
 // A gift may be switched off with 0.
 constexpr Range GIFT{0, 1000000};
-constexpr Range PERCENT{0, 100};
 
 using enum SettingType;
 using enum Suffix;
@@ -80,32 +80,32 @@ constexpr std::array<SettingRow, static_cast<std::size_t>(Setting::Count)> SETTI
     {Setting::Challenge30LevelCount, "challenge_30_level_count", Int, Platform, 30, ANY, nullptr, false},
     {Setting::Challenge30Duration, "challenge_30_duration", Int, Platform, 3, ANY, nullptr, false},
     {Setting::Challenge30Cooldown, "challenge_30_cooldown", Int, Platform, 3, ANY, nullptr, false},
-    {Setting::ShopStarterSalePercent, "shop_starter_sale_percent", Int, Platform, 0, PERCENT, nullptr, false},
-    {Setting::ShopStarterBulbAmount, "shop_starter_bulb_amount", Int, Platform, 100, AMOUNT, nullptr, false},
-    {Setting::ShopStarterGemAmount, "shop_starter_gem_amount", Int, Platform, 100, AMOUNT, nullptr, false},
-    {Setting::ShopZerbSalePercent, "shop_zerb_sale_percent", Int, Platform, 0, PERCENT, nullptr, false},
-    {Setting::ShopZerbBulbAmount, "shop_zerb_bulb_amount", Int, Platform, 500, AMOUNT, nullptr, false},
-    {Setting::ShopZerbGemAmount, "shop_zerb_gem_amount", Int, Platform, 250, AMOUNT, nullptr, false},
-    {Setting::ShopSupremeSalePercent, "shop_supreme_sale_percent", Int, Platform, 0, PERCENT, nullptr, false},
-    {Setting::ShopSupremeBulbAmount, "shop_supreme_bulb_amount", Int, Platform, 2000, AMOUNT, nullptr, false},
-    {Setting::ShopSupremeGemAmount, "shop_supreme_gem_amount", Int, Platform, 500, AMOUNT, nullptr, false},
-    {Setting::ShopGeniusSalePercent, "shop_genius_sale_percent", Int, Platform, 0, PERCENT, nullptr, false},
-    {Setting::ShopGeniusBulbAmount, "shop_genius_bulb_amount", Int, Platform, 3000, AMOUNT, nullptr, false},
-    {Setting::ShopGeniusGemAmount, "shop_genius_gem_amount", Int, Platform, 750, AMOUNT, nullptr, false},
-    {Setting::ShopPack1SalePercent, "shop_pack1_sale_percent", Int, Platform, 0, PERCENT, nullptr, false},
-    {Setting::ShopPack1BulbAmount, "shop_pack1_bulb_amount", Int, Platform, 250, AMOUNT, nullptr, false},
-    {Setting::ShopPack2SalePercent, "shop_pack2_sale_percent", Int, Platform, 0, PERCENT, nullptr, false},
-    {Setting::ShopPack2BulbAmount, "shop_pack2_bulb_amount", Int, Platform, 500, AMOUNT, nullptr, false},
-    {Setting::ShopPack3SalePercent, "shop_pack3_sale_percent", Int, Platform, 0, PERCENT, nullptr, false},
-    {Setting::ShopPack3BulbAmount, "shop_pack3_bulb_amount", Int, Platform, 1000, AMOUNT, nullptr, false},
-    {Setting::ShopPack4SalePercent, "shop_pack4_sale_percent", Int, Platform, 0, PERCENT, nullptr, false},
-    {Setting::ShopPack4BulbAmount, "shop_pack4_bulb_amount", Int, Platform, 2500, AMOUNT, nullptr, false},
-    {Setting::ShopPack21SalePercent, "shop_pack21_sale_percent", Int, Platform, 0, PERCENT, nullptr, false},
-    {Setting::ShopPack21GemAmount, "shop_pack21_gem_amount", Int, Platform, 100, AMOUNT, nullptr, false},
-    {Setting::ShopPack22SalePercent, "shop_pack22_sale_percent", Int, Platform, 0, PERCENT, nullptr, false},
-    {Setting::ShopPack22GemAmount, "shop_pack22_gem_amount", Int, Platform, 200, AMOUNT, nullptr, false},
-    {Setting::ShopPack23SalePercent, "shop_pack23_sale_percent", Int, Platform, 0, PERCENT, nullptr, false},
-    {Setting::ShopPack23GemAmount, "shop_pack23_gem_amount", Int, Platform, 500, AMOUNT, nullptr, false},
+    {Setting::ShopStarterSalePercent, "shop_starter_sale_percent", Int, Platform, 0, ANY, nullptr, false},
+    {Setting::ShopStarterBulbAmount, "shop_starter_bulb_amount", Int, Platform, 100, ANY, nullptr, false},
+    {Setting::ShopStarterGemAmount, "shop_starter_gem_amount", Int, Platform, 100, ANY, nullptr, false},
+    {Setting::ShopZerbSalePercent, "shop_zerb_sale_percent", Int, Platform, 0, ANY, nullptr, false},
+    {Setting::ShopZerbBulbAmount, "shop_zerb_bulb_amount", Int, Platform, 500, ANY, nullptr, false},
+    {Setting::ShopZerbGemAmount, "shop_zerb_gem_amount", Int, Platform, 250, ANY, nullptr, false},
+    {Setting::ShopSupremeSalePercent, "shop_supreme_sale_percent", Int, Platform, 0, ANY, nullptr, false},
+    {Setting::ShopSupremeBulbAmount, "shop_supreme_bulb_amount", Int, Platform, 2000, ANY, nullptr, false},
+    {Setting::ShopSupremeGemAmount, "shop_supreme_gem_amount", Int, Platform, 500, ANY, nullptr, false},
+    {Setting::ShopGeniusSalePercent, "shop_genius_sale_percent", Int, Platform, 0, ANY, nullptr, false},
+    {Setting::ShopGeniusBulbAmount, "shop_genius_bulb_amount", Int, Platform, 3000, ANY, nullptr, false},
+    {Setting::ShopGeniusGemAmount, "shop_genius_gem_amount", Int, Platform, 750, ANY, nullptr, false},
+    {Setting::ShopPack1SalePercent, "shop_pack1_sale_percent", Int, Platform, 0, ANY, nullptr, false},
+    {Setting::ShopPack1BulbAmount, "shop_pack1_bulb_amount", Int, Platform, 250, ANY, nullptr, false},
+    {Setting::ShopPack2SalePercent, "shop_pack2_sale_percent", Int, Platform, 0, ANY, nullptr, false},
+    {Setting::ShopPack2BulbAmount, "shop_pack2_bulb_amount", Int, Platform, 500, ANY, nullptr, false},
+    {Setting::ShopPack3SalePercent, "shop_pack3_sale_percent", Int, Platform, 0, ANY, nullptr, false},
+    {Setting::ShopPack3BulbAmount, "shop_pack3_bulb_amount", Int, Platform, 1000, ANY, nullptr, false},
+    {Setting::ShopPack4SalePercent, "shop_pack4_sale_percent", Int, Platform, 0, ANY, nullptr, false},
+    {Setting::ShopPack4BulbAmount, "shop_pack4_bulb_amount", Int, Platform, 2500, ANY, nullptr, false},
+    {Setting::ShopPack21SalePercent, "shop_pack21_sale_percent", Int, Platform, 0, ANY, nullptr, false},
+    {Setting::ShopPack21GemAmount, "shop_pack21_gem_amount", Int, Platform, 100, ANY, nullptr, false},
+    {Setting::ShopPack22SalePercent, "shop_pack22_sale_percent", Int, Platform, 0, ANY, nullptr, false},
+    {Setting::ShopPack22GemAmount, "shop_pack22_gem_amount", Int, Platform, 200, ANY, nullptr, false},
+    {Setting::ShopPack23SalePercent, "shop_pack23_sale_percent", Int, Platform, 0, ANY, nullptr, false},
+    {Setting::ShopPack23GemAmount, "shop_pack23_gem_amount", Int, Platform, 500, ANY, nullptr, false},
 }};
 
 constexpr bool InTableOrder() {

@@ -102,7 +102,7 @@ TEST_F(RemoteConfigReadingTest, PairsReadOnlyTheAndroidKey) {
     EXPECT_EQ(RC::GetShopPack1BulbAmount(), 300);
 }
 
-// Amounts paid to the player and sale percents are held to a range: a value outside it reads
+// The rewarded amount and the gift after an interstitial are held to a range: a value outside it reads
 // as the coded default, with one warning per key and value.
 TEST_F(RemoteConfigReadingTest, AmountsOutsideTheirRangeReadAsTheCodedDefault) {
     struct RangeCase {
@@ -119,14 +119,11 @@ TEST_F(RemoteConfigReadingTest, AmountsOutsideTheirRangeReadAsTheCodedDefault) {
         {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "1000000", 1000000, false},
         {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "1000001", 20, true},
         {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "2147483648", 20, true},  // wraps negative
-        {RC::GetShopGeniusPackGemAmount, "shop_genius_gem_amount_android", "-5", 750, true},
-        {RC::GetShopPack1BulbAmount, "shop_pack1_bulb_amount_android", "0", 250, true},
         {RC::GetCoinGiftAfterInterstitial, "coin_gift_after_interstitial_android", "0", 0, false},
         {RC::GetCoinGiftAfterInterstitial, "coin_gift_after_interstitial_android", "-2", 2, true},
-        {RC::GetShopZerbPackSalePercent, "shop_zerb_sale_percent_android", "100", 100, false},
-        {RC::GetShopZerbPackSalePercent, "shop_zerb_sale_percent_android", "150", 0, true},
-        {RC::GetShopZerbPackSalePercent, "shop_zerb_sale_percent_android", "-20", 0, true},
-        // Levels, caps and times keep every value they read.
+        // Store packs grant nothing for an amount not above zero; levels and caps keep what they read.
+        {RC::GetShopGeniusPackGemAmount, "shop_genius_gem_amount_android", "-5", -5, false},
+        {RC::GetShopPack1BulbAmount, "shop_pack1_bulb_amount_android", "0", 0, false},
         {RC::GetInterstitialCapInSeconds, "interstitial_cap_in_seconds_android", "-1", -1, false},
     };
     for (const RangeCase& c : cases) {
