@@ -1,6 +1,7 @@
 // The content reader against the YAML libraries on level scenes: the hand-written subset
 // reader, yaml-cpp (its fallback) and, when installed, libfyaml's event parser, each building
-// the same document tree.
+// the same document tree (libfyaml joins when its development package, libfyaml-dev, is
+// installed).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -19,8 +20,11 @@
 
 namespace {
 
+// The shipped content, taken before any benchmark points the content directory elsewhere.
+const std::string SHIPPED_CONTENT = platform::ContentDirectory();
+
 std::string ReadScene(const std::string& name) {
-    std::ifstream in(platform::ContentDirectory() + "/scenes/" + name + ".yaml", std::ios::binary);
+    std::ifstream in(SHIPPED_CONTENT + "/scenes/" + name + ".yaml", std::ios::binary);
     if (!in) throw std::runtime_error("no scene " + name);
     std::stringstream ss;
     ss << in.rdbuf();
