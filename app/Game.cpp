@@ -14,7 +14,7 @@
 #include "engine/Scene.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/Paths.h"
-#include "platform/ServiceStandIns.h"
+#include "platform/sdk/ServiceStandIns.h"
 #include "platform/SettingsStore.h"
 #include "platform/SqliteSettingsStore.h"
 

@@ -2,7 +2,7 @@
 // The data asset of one wardrobe item (one per item, made in the content).
 #include <string>
 
-#include "characters/CharacterTypes.h"
+#include "state/CharacterTypes.h"
 
 struct ItemSO {
     std::string Name;

@@ -1,16 +1,30 @@
-# zerbin_module(NAME DIR DEPS ...): a static library of every .cpp under DIR.
+# zerbin_module(NAME DIR [EXCLUDE SUBDIR...] DEPS ...): a static library of every .cpp under
+# DIR except those under the EXCLUDE folders (modules of their own). Its DEPS are the modules it
+# includes (docs/ARCHITECTURE.md gives the order they obey; scripts/check-includes compares
+# these lists with the includes) and the outside libraries it calls.
 # Folders without sources yet become interface libraries so the dependency chain holds.
 function(zerbin_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+  foreach(sub ${M_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${sub}/")
+  endforeach()
+  set(deps "")
+  foreach(d ${M_DEPS})
+    if(TARGET zerbin_${d})
+      list(APPEND deps zerbin_${d})
+    else()
+      list(APPEND deps ${d})
+    endif()
+  endforeach()
   if(sources)
     add_library(zerbin_${name} STATIC ${sources})
     target_include_directories(zerbin_${name} PUBLIC "${CMAKE_SOURCE_DIR}")
-    target_link_libraries(zerbin_${name} PUBLIC ${M_DEPS})
+    target_link_libraries(zerbin_${name} PUBLIC ${deps})
   else()
     add_library(zerbin_${name} INTERFACE)
     target_include_directories(zerbin_${name} INTERFACE "${CMAKE_SOURCE_DIR}")
-    target_link_libraries(zerbin_${name} INTERFACE ${M_DEPS})
+    target_link_libraries(zerbin_${name} INTERFACE ${deps})
   endif()
 endfunction()
 
@@ -26,20 +40,6 @@ function(zerbin_test name dir)
   target_compile_definitions(test_${name} PRIVATE ZERBIN_CONTENT_DIR="${ZERBIN_CONTENT_DIR}")
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ZERBIN_STORAGE_KEY=test-pass-phrase-0123456")
-endfunction()
-
-# The game's folders that call each other: each links all the others.
-function(zerbin_link_cycle)
-  foreach(a ${ARGN})
-    get_target_property(type zerbin_${a} TYPE)
-    if(type STREQUAL "STATIC_LIBRARY")
-      foreach(b ${ARGN})
-        if(NOT a STREQUAL b)
-          target_link_libraries(zerbin_${a} PUBLIC zerbin_${b})
-        endif()
-      endforeach()
-    endif()
-  endforeach()
 endfunction()
 
 # Links the given modules into `target` with every object file kept (components register

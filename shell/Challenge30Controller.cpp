@@ -8,7 +8,7 @@
 #include "engine/Runtime.h"
 #include "platform/SettingsStore.h"
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/audio/SoundManager.h"
 #include "shell/GamePause.h"
 #include "shell/MainMenuPopup.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "shell/SceneTransitionManager.h"
 
 ZERBIN_REGISTER_COMPONENT(GamePlaySettings)

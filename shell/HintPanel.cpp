@@ -15,7 +15,7 @@
 #include "shell/GamePause.h"
 #include "shell/LevelOrder.h"
 #include "shell/LevelOrderWrapper.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 ZERBIN_REGISTER_COMPONENT(HintPanel)
 ZERBIN_ENGINE_SYSTEM(HintPanel, HintPanel::ResetStatics, HintPanel::ResetStatics)

@@ -2,22 +2,17 @@
 
 #include <cstdio>
 #include <exception>
+#include <functional>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/audio/SoundManager.h"
 #include "foundation/helpers/ExtensionMethods.h"
-#include "platform/SettingsStore.h"
-#include "services/ads/AdManager.h"
-#include "services/analytics/FirebaseEventController.h"
-#include "services/remoteconfig/FirebaseRemoteConfigController.h"
 #include "shell/LevelBaseSoundTimelines.h"
 #include "shell/LevelOutcome.h"
-#include "shell/PlayerPrefsManager.h"
 #include "shell/SceneTransitionManager.h"
-
-using DoredUvuraz::TavioLibs::AdsManager::Core::AdManager;
+#include "state/PlayerPrefsManager.h"
 
 namespace {
 
@@ -25,20 +20,11 @@ constexpr const char* SUCCESS_TEMPLATE = "Success";
 constexpr const char* FAIL_TEMPLATE = "Fail";
 constexpr const char* SUCCESS_SOUND = "gen-tick";
 constexpr const char* FAIL_SOUND = "gen-wrong";
-constexpr const char* COMPLETE_LEVEL_EVENT = "c_complete_level";
-constexpr const char* AD_BREAK_SHOWED_KEY = "ad_break_showed";
 
 constexpr float AD_BREAK_DELAY = 1.0f;        // from the overlay to the ad-break decision
 constexpr float INTERSTITIAL_DELAY = 0.5f;    // from the decision to the interstitial
 constexpr float AD_BREAK_SCREEN_TIME = 2.0f;  // the same while the ad-break screen shows
 constexpr float RELOAD_DELAY = 1.5f;          // from the fail overlay to the reload
-
-// Remote values of the ad-break rule: never, before the installation's first interstitial
-// only, before every interstitial.
-constexpr int AD_BREAK_ONCE = 1;
-constexpr int AD_BREAK_ALWAYS = 2;
-
-// At least three digits, zeros after any sign (7 -> "007").
 
 }  // namespace
 
@@ -69,10 +55,6 @@ void LevelBase::Win(float waitTime) {
     if (!BeginOutcome("Win", true)) return;
     _successSceneLoad = SceneTransitionManager::LoadSuccessSceneAsync();
     ExtensionMethods::WaitAndDo(this, waitTime, [this] { ShowSuccessOverlay(); });
-    FirebaseEventController::SendFirebaseEvent(
-        COMPLETE_LEVEL_EVENT, {{"level", FirebaseEventController::D3(PlayerPrefsManager::CurrentLevel())},
-                               {"total_bulb", FirebaseEventController::D3(PlayerPrefsManager::CoinCount())},
-                               {"total_gem", FirebaseEventController::D3(PlayerPrefsManager::GemCount())}});
 }
 
 void LevelBase::ShowSuccessOverlay() {
@@ -92,24 +74,23 @@ void LevelBase::ShowSuccessOverlay() {
 
 void LevelBase::RunAdBreak() {
     float delay = INTERSTITIAL_DELAY;
-    if (AdManager::ReadyToShowInterstitial()) {
-        const int show = FirebaseRemoteConfigController::GetAdBreakScreenShow();
-        platform::SettingsStore& store = platform::SettingsStore::Current();
-        if (show == AD_BREAK_ALWAYS || (show == AD_BREAK_ONCE && store.GetInt(AD_BREAK_SHOWED_KEY, 0) == 0)) {
-            store.SetInt(AD_BREAK_SHOWED_KEY, 1);
-            ShowAdBreakScreen.Invoke();
-            DisableImage();
-            delay = AD_BREAK_SCREEN_TIME;
-        }
+    AdBreakRequest request;
+    LevelOutcomeEvents::AdBreakDue().Invoke(request);
+    if (request.showScreen) {
+        ShowAdBreakScreen.Invoke();
+        DisableImage();
+        delay = AD_BREAK_SCREEN_TIME;
     }
     ExtensionMethods::WaitAndDo(this, delay, [this] { ShowInterstitial(); });
 }
 
 void LevelBase::ShowInterstitial() {
     // The answer may come after the level is gone; it only needs the pending load.
-    AdManager::ShowInterstitial([load = _successSceneLoad](bool) {
+    std::function<void()> done = [load = _successSceneLoad] {
         if (load) load->allowSceneActivation = true;
-    });
+    };
+    if (LevelOutcomeEvents::InterstitialDue().Empty()) done();
+    else LevelOutcomeEvents::InterstitialDue().Invoke(done);
 }
 
 void LevelBase::Res(float waitTime) {

@@ -7,6 +7,9 @@
 // Win and Res wait in game time on the level component: they stand still while the time scale
 // is 0 and die with the level. One attempt has one outcome: the first Win or Res of a level
 // instance starts its sequence; any later call is logged as a warning and starts nothing.
+//
+// The base class knows no outside service: the ad break, the interstitial and the analytics
+// event hear of the sequence through LevelOutcomeEvents (LevelOutcomeServices answers them).
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 // The play order held belongs to one run.
 struct LevelOrderWrapperReset {

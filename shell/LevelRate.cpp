@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/helpers/ExtensionMethods.h"
 #include "platform/SettingsStore.h"
-#include "platform/UrlOpener.h"
+#include "platform/sdk/UrlOpener.h"
 #include "shell/SceneTransitionManager.h"
 
 ZERBIN_REGISTER_COMPONENT(LevelRate)

@@ -10,7 +10,7 @@
 #include "shell/LevelBase.h"
 #include "shell/LevelOrder.h"
 #include "shell/LevelOrderWrapper.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 ZERBIN_REGISTER_COMPONENT(LevelStartEventSender)
 

@@ -4,7 +4,7 @@
 
 #include "engine/Registry.h"
 #include "localization/LocalizationManagerExtensions.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 ZERBIN_REGISTER_COMPONENT(LevelTextScript)
 

@@ -7,7 +7,7 @@
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
 #include "shell/Challenge30Controller.h"
 #include "shell/LevelOrderWrapper.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 // The two requests live for one run.
 struct SceneTransitionManagerReset {

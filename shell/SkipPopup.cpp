@@ -6,7 +6,7 @@
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
 #include "services/analytics/FirebaseEventController.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "shell/SceneTransitionManager.h"
 
 ZERBIN_REGISTER_COMPONENT(SkipPopup)

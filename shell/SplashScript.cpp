@@ -6,7 +6,7 @@
 #include "engine/Registry.h"
 #include "engine/Scene.h"
 #include "engine/audio/SoundManager.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "shell/SceneTransitionManager.h"
 
 ZERBIN_REGISTER_COMPONENT(SplashScript)

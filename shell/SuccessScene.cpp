@@ -13,14 +13,14 @@
 #include "localization/LocalizableString.h"
 #include "localization/LocalizationManagerExtensions.h"
 #include "platform/ServiceSettings.h"
-#include "platform/ShareSheet.h"
+#include "platform/sdk/ShareSheet.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/FirebaseEventController.h"
 #include "services/attribution/AdjustEventController.h"
 #include "services/audioads/OdeeoController.h"
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
 #include "shell/LevelOrderWrapper.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "shell/SceneTransitionManager.h"
 
 ZERBIN_REGISTER_COMPONENT(SuccessScene)

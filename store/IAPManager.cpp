@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Scene.h"
-#include "platform/PurchasingService.h"
+#include "platform/sdk/PurchasingService.h"
 #include "store/IAPButtonHandler.h"
 #include "store/IAPGrantedTransactions.h"
 

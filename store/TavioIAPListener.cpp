@@ -6,7 +6,7 @@
 #include "engine/Registry.h"
 #include "services/analytics/FirebaseEventController.h"
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "store/IAPButtonHandler.h"
 #include "store/IAPManager.h"
 

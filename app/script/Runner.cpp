@@ -20,11 +20,11 @@
 #include "engine/ui/Text.h"
 #include "foundation/storage/PlayerPrefsExtensions.h"
 #include "platform/AdNetworks.h"
-#include "platform/AnalyticsRecorder.h"
-#include "platform/RemoteConfigService.h"
+#include "platform/sdk/AnalyticsRecorder.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "platform/SettingsStore.h"
 #include "shell/LevelOutcome.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 namespace playscript {
 namespace {

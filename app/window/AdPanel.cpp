@@ -1,6 +1,6 @@
 #include "app/window/AdPanel.h"
 
-#include "platform/AdMaxSdk.h"
+#include "platform/sdk/AdMaxSdk.h"
 
 namespace app::window {
 

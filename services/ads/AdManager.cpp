@@ -10,7 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "platform/AnalyticsRecorder.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "services/ads/AdMobManager.h"
 #include "services/ads/AmazonAdManager.h"
 #include "services/ads/MaxAdManager.h"

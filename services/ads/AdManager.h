@@ -17,8 +17,8 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
-#include "platform/AdMaxSdk.h"
-#include "platform/AdMobSdk.h"
+#include "platform/sdk/AdMaxSdk.h"
+#include "platform/sdk/AdMobSdk.h"
 
 namespace DoredUvuraz::TavioLibs::AdsManager::Core {
 

@@ -11,7 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "platform/AdMobSdk.h"
+#include "platform/sdk/AdMobSdk.h"
 #include "services/ads/AdManager.h"
 
 namespace DoredUvuraz::TavioLibs::AdsManager::Core {

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
-#include "platform/AdMaxSdk.h"
+#include "platform/sdk/AdMaxSdk.h"
 #include "platform/ServiceSettings.h"
 #include "services/ads/MaxAdManager.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Task.h"
-#include "platform/AdAmazonSdk.h"
+#include "platform/sdk/AdAmazonSdk.h"
 
 namespace DoredUvuraz::TavioLibs::AdsManager::Core {
 

@@ -28,23 +28,11 @@ void MaxAdManager::Awake() {
 
 void MaxAdManager::OnDestroy() {
     MaxSdkCallbacks::OnSdkInitializedEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Banner::OnAdLoadedEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Banner::OnAdLoadFailedEvent.RemoveOwner(this);
+    MaxSdkCallbacks::Banner::RemoveOwner(this);
     MaxSdkCallbacks::Banner::OnAdClickedEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Banner::OnAdRevenuePaidEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Interstitial::OnAdLoadedEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Interstitial::OnAdLoadFailedEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Interstitial::OnAdDisplayedEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Interstitial::OnAdDisplayFailedEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Interstitial::OnAdHiddenEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Interstitial::OnAdRevenuePaidEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Rewarded::OnAdLoadedEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Rewarded::OnAdLoadFailedEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Rewarded::OnAdDisplayFailedEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Rewarded::OnAdDisplayedEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Rewarded::OnAdHiddenEvent.RemoveOwner(this);
+    MaxSdkCallbacks::Interstitial::RemoveOwner(this);
+    MaxSdkCallbacks::Rewarded::RemoveOwner(this);
     MaxSdkCallbacks::Rewarded::OnAdReceivedRewardEvent.RemoveOwner(this);
-    MaxSdkCallbacks::Rewarded::OnAdRevenuePaidEvent.RemoveOwner(this);
 }
 
 void MaxAdManager::Init(platform::MaxBannerPosition bannerPosition, bool initializeBannerView,

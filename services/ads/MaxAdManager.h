@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "platform/AdMaxSdk.h"
+#include "platform/sdk/AdMaxSdk.h"
 #include "services/ads/AdManager.h"
 
 namespace DoredUvuraz::TavioLibs::AdsManager::Core {

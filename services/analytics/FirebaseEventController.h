@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnalyticsRecorder.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "services/analytics/FirebaseEventKeys.h"
 
 class FirebaseEventController {

@@ -4,7 +4,7 @@
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "platform/AnalyticsRecorder.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/ServiceSettings.h"
 
 ZERBIN_REGISTER_COMPONENT(AdjustController)

@@ -4,10 +4,10 @@
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "platform/AnalyticsRecorder.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/ServiceSettings.h"
 #include "platform/SettingsStore.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 ZERBIN_REGISTER_COMPONENT(AdjustEventController)
 

@@ -9,7 +9,7 @@
 #include "engine/Transform.h"
 #include "platform/ServiceSettings.h"
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 ZERBIN_REGISTER_COMPONENT(OdeeoController)
 

@@ -13,7 +13,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/AudioAdSdk.h"
+#include "platform/sdk/AudioAdSdk.h"
 
 class OdeeoController : public engine::Component {
     ZERBIN_COMPONENT(OdeeoController)

@@ -2,7 +2,7 @@
 
 #include "engine/Registry.h"
 #include "engine/Scene.h"
-#include "platform/AnalyticsRecorder.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
 
 ZERBIN_REGISTER_COMPONENT(FirebaseEaryInitializer)

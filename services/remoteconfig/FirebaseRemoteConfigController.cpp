@@ -1,10 +1,23 @@
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
 
+#include <mutex>
+#include <set>
+#include <utility>
+
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "platform/ServiceSettings.h"
+#include "services/remoteconfig/RemoteConfigSettings.h"
 
 using platform::RemoteConfigService;
+using namespace remoteconfig;
+
+namespace {
+constexpr const char* ANDROID_SUFFIX = "_android";
+constexpr const char* IOS_SUFFIX = "_ios";
+
+std::string CodedText(const SettingRow& row);
+}  // namespace
 
 void FirebaseRemoteConfigController::Init() { CheckDependencies(); }
 
@@ -19,17 +32,20 @@ engine::Task<> FirebaseRemoteConfigController::CheckDependencies() {
 }
 
 std::map<std::string, platform::ConfigDefault> FirebaseRemoteConfigController::InAppDefaults() {
-    return {
-        {TWITTER_ID, CodedText(TWITTER_ID_SETTING)},
-        {INSTAGRAM_ID, CodedText(INSTAGRAM_ID_SETTING)},
-        {FACEBOOK_ID, CodedText(FACEBOOK_ID_SETTING)},
-        {FACEBOOK_PAGE_ID, CodedText(FACEBOOK_PAGE_ID_SETTING)},
-        {TIKTOK_ID, CodedText(TIKTOK_ID_SETTING)},
-        {FIRST_INTERSTITIAL_LEVEL, std::int64_t{FIRST_INTERSTITIAL_LEVEL_DEFAULT}},
-        {RATE_LEVEL_ANDROID, std::int64_t{RATE_LEVEL_ANDROID_DEFAULT}},
-        {RATE_LEVEL_IOS, std::int64_t{RATE_LEVEL_IOS_DEFAULT}},
-        {REWARDED_BULB_AMOUNT, std::int64_t{REWARDED_BULB_AMOUNT_DEFAULT}},
-    };
+    std::map<std::string, platform::ConfigDefault> defaults;
+    for (const SettingRow& row : SETTINGS) {
+        if (!row.inApp) continue;
+        const platform::ConfigDefault value =
+            row.type == SettingType::Text ? platform::ConfigDefault{CodedText(row)}
+                                          : platform::ConfigDefault{std::int64_t{row.codedDefault}};
+        if (row.suffix == Suffix::Platform) {
+            defaults.emplace(std::string(row.key) + ANDROID_SUFFIX, value);
+            defaults.emplace(std::string(row.key) + IOS_SUFFIX, value);
+        } else {
+            defaults.emplace(row.key, value);
+        }
+    }
+    return defaults;
 }
 
 // The ready message follows the registration of the defaults, so it is only logged once
@@ -72,275 +88,123 @@ engine::Task<> FirebaseRemoteConfigController::ActivateFetched() {
     IsReady = true;
 }
 
-std::string FirebaseRemoteConfigController::CodedText(const char* settingName) {
-    return platform::ServiceSettings::Get(settingName);
+namespace {
+
+// The key this build reads: a platform setting's Android key.
+std::string ReadKey(const SettingRow& row) {
+    return row.suffix == Suffix::Platform ? std::string(row.key) + ANDROID_SUFFIX : std::string(row.key);
 }
 
-std::string FirebaseRemoteConfigController::GetStringValue(const std::string& key,
-                                                           const std::string& defaultValue) {
+std::string CodedText(const SettingRow& row) { return platform::ServiceSettings::Get(row.codedText); }
+
+// Out-of-range values already reported this run, by key and value.
+std::mutex g_warnedMutex;
+std::set<std::pair<std::string, int>>& Warned() {
+    static std::set<std::pair<std::string, int>> warned;
+    return warned;
+}
+
+void WarnOutOfRange(const SettingRow& row, const std::string& key, int value) {
+    {
+        std::lock_guard lock(g_warnedMutex);
+        if (!Warned().emplace(key, value).second) return;
+    }
+    engine::Log::Warning("Remote setting " + key + " = " + std::to_string(value) + " is outside " +
+                         std::to_string(row.range.min) + ".." + std::to_string(row.range.max) +
+                         "; the coded default " + std::to_string(row.codedDefault) + " is used");
+}
+
+std::string TextValue(Setting id) {
+    const SettingRow& row = Row(id);
     try {
-        return RemoteConfigService::GetValue(key).StringValue();
+        return RemoteConfigService::GetValue(ReadKey(row)).StringValue();
     } catch (...) {
-        return defaultValue;
+        return CodedText(row);
     }
 }
 
-// The 64-bit reading narrowed to its low 32 bits.
-int FirebaseRemoteConfigController::GetIntValue(const std::string& key, int defaultValue) {
+// The 64-bit reading narrowed to its low 32 bits, then held to the setting's range.
+int IntValue(Setting id) {
+    const SettingRow& row = Row(id);
+    const std::string key = ReadKey(row);
+    int value;
     try {
-        return static_cast<std::int32_t>(RemoteConfigService::GetValue(key).LongValue());
+        value = static_cast<std::int32_t>(RemoteConfigService::GetValue(key).LongValue());
     } catch (...) {
-        return defaultValue;
+        return row.codedDefault;
+    }
+    if (value < row.range.min || value > row.range.max) {
+        WarnOutOfRange(row, key, value);
+        return row.codedDefault;
+    }
+    return value;
+}
+
+bool BoolValue(Setting id) {
+    const SettingRow& row = Row(id);
+    try {
+        return RemoteConfigService::GetValue(ReadKey(row)).BooleanValue();
+    } catch (...) {
+        return row.codedDefault != 0;
     }
 }
 
-bool FirebaseRemoteConfigController::GetBooleanValue(const std::string& key, bool defaultValue) {
-    try {
-        return RemoteConfigService::GetValue(key).BooleanValue();
-    } catch (...) {
-        return defaultValue;
-    }
+void ResetRun() {
+    FirebaseRemoteConfigController::IsReady = false;
+    std::lock_guard lock(g_warnedMutex);
+    Warned().clear();
 }
 
-// This is the Android build: the other platform's key and default are not read.
-int FirebaseRemoteConfigController::GetIntValueAndroidIOS(const std::string& androidKey,
-                                                          const std::string& /*iosKey*/,
-                                                          int androidDefaultValue, int /*iosDefaultValue*/) {
-    return GetIntValue(androidKey, androidDefaultValue);
-}
+}  // namespace
 
-bool FirebaseRemoteConfigController::GetBooleanValueAndroidIOS(const std::string& androidKey,
-                                                               const std::string& /*iosKey*/,
-                                                               bool androidDefaultValue,
-                                                               bool /*iosDefaultValue*/) {
-    return GetBooleanValue(androidKey, androidDefaultValue);
-}
+std::string FirebaseRemoteConfigController::GetTwitterID() { return TextValue(Setting::TwitterId); }
+std::string FirebaseRemoteConfigController::GetInstagramID() { return TextValue(Setting::InstagramId); }
+std::string FirebaseRemoteConfigController::GetFacebookID() { return TextValue(Setting::FacebookId); }
+std::string FirebaseRemoteConfigController::GetFacebookPageID() { return TextValue(Setting::FacebookPageId); }
+std::string FirebaseRemoteConfigController::GetTiktokID() { return TextValue(Setting::TiktokId); }
 
-std::string FirebaseRemoteConfigController::GetTwitterID() {
-    return GetStringValue(TWITTER_ID, CodedText(TWITTER_ID_SETTING));
-}
+int FirebaseRemoteConfigController::GetFirstInterstitialLevel() { return IntValue(Setting::FirstInterstitialLevel); }
+int FirebaseRemoteConfigController::GetInterstitialCapInSeconds() { return IntValue(Setting::InterstitialCapInSeconds); }
+int FirebaseRemoteConfigController::GetRateLevel() { return IntValue(Setting::RateLevel); }
+int FirebaseRemoteConfigController::GetRewardedBulbAmount() { return IntValue(Setting::RewardedBulbAmount); }
+bool FirebaseRemoteConfigController::GetShowWelcomeScreen() { return BoolValue(Setting::ShowWelcomeScreen); }
+int FirebaseRemoteConfigController::GetLilyCustOfferStartLevel() { return IntValue(Setting::LilyCustOfferStart); }
+int FirebaseRemoteConfigController::GetLilyCustOfferInterval() { return IntValue(Setting::LilyCustOfferInterval); }
+bool FirebaseRemoteConfigController::GetOdeeoShow() { return BoolValue(Setting::OdeeoShow); }
+int FirebaseRemoteConfigController::GetFirstOdeeoLevel() { return IntValue(Setting::FirstOdeeoLevel); }
+int FirebaseRemoteConfigController::GetOdeeoCap() { return IntValue(Setting::OdeeoCap); }
+int FirebaseRemoteConfigController::GetCoinGiftAfterInterstitial() { return IntValue(Setting::CoinGiftAfterInterstitial); }
+int FirebaseRemoteConfigController::GetAdBreakScreenShow() { return IntValue(Setting::AdBreakScreenShow); }
+int FirebaseRemoteConfigController::GetChallenge30StartLevel() { return IntValue(Setting::Challenge30StartLevel); }
+int FirebaseRemoteConfigController::GetChallenge30LevelCnt() { return IntValue(Setting::Challenge30LevelCount); }
+int FirebaseRemoteConfigController::GetChallenge30Duration() { return IntValue(Setting::Challenge30Duration); }
+int FirebaseRemoteConfigController::GetChallenge30Cooldown() { return IntValue(Setting::Challenge30Cooldown); }
 
-std::string FirebaseRemoteConfigController::GetInstagramID() {
-    return GetStringValue(INSTAGRAM_ID, CodedText(INSTAGRAM_ID_SETTING));
-}
+int FirebaseRemoteConfigController::GetShopStarterPackSalePercent() { return IntValue(Setting::ShopStarterSalePercent); }
+int FirebaseRemoteConfigController::GetShopStarterPackBulbAmount() { return IntValue(Setting::ShopStarterBulbAmount); }
+int FirebaseRemoteConfigController::GetShopStarterPackGemAmount() { return IntValue(Setting::ShopStarterGemAmount); }
+int FirebaseRemoteConfigController::GetShopZerbPackSalePercent() { return IntValue(Setting::ShopZerbSalePercent); }
+int FirebaseRemoteConfigController::GetShopZerbPackBulbAmount() { return IntValue(Setting::ShopZerbBulbAmount); }
+int FirebaseRemoteConfigController::GetShopZerbPackGemAmount() { return IntValue(Setting::ShopZerbGemAmount); }
+int FirebaseRemoteConfigController::GetShopSupremePackSalePercent() { return IntValue(Setting::ShopSupremeSalePercent); }
+int FirebaseRemoteConfigController::GetShopSupremePackBulbAmount() { return IntValue(Setting::ShopSupremeBulbAmount); }
+int FirebaseRemoteConfigController::GetShopSupremePackGemAmount() { return IntValue(Setting::ShopSupremeGemAmount); }
+int FirebaseRemoteConfigController::GetShopGeniusPackSalePercent() { return IntValue(Setting::ShopGeniusSalePercent); }
+int FirebaseRemoteConfigController::GetShopGeniusPackBulbAmount() { return IntValue(Setting::ShopGeniusBulbAmount); }
+int FirebaseRemoteConfigController::GetShopGeniusPackGemAmount() { return IntValue(Setting::ShopGeniusGemAmount); }
+int FirebaseRemoteConfigController::GetShopPack1SalePercent() { return IntValue(Setting::ShopPack1SalePercent); }
+int FirebaseRemoteConfigController::GetShopPack1BulbAmount() { return IntValue(Setting::ShopPack1BulbAmount); }
+int FirebaseRemoteConfigController::GetShopPack2SalePercent() { return IntValue(Setting::ShopPack2SalePercent); }
+int FirebaseRemoteConfigController::GetShopPack2BulbAmount() { return IntValue(Setting::ShopPack2BulbAmount); }
+int FirebaseRemoteConfigController::GetShopPack3SalePercent() { return IntValue(Setting::ShopPack3SalePercent); }
+int FirebaseRemoteConfigController::GetShopPack3BulbAmount() { return IntValue(Setting::ShopPack3BulbAmount); }
+int FirebaseRemoteConfigController::GetShopPack4SalePercent() { return IntValue(Setting::ShopPack4SalePercent); }
+int FirebaseRemoteConfigController::GetShopPack4BulbAmount() { return IntValue(Setting::ShopPack4BulbAmount); }
+int FirebaseRemoteConfigController::GetShopPack21SalePercent() { return IntValue(Setting::ShopPack21SalePercent); }
+int FirebaseRemoteConfigController::GetShopPack21GemAmount() { return IntValue(Setting::ShopPack21GemAmount); }
+int FirebaseRemoteConfigController::GetShopPack22SalePercent() { return IntValue(Setting::ShopPack22SalePercent); }
+int FirebaseRemoteConfigController::GetShopPack22GemAmount() { return IntValue(Setting::ShopPack22GemAmount); }
+int FirebaseRemoteConfigController::GetShopPack23SalePercent() { return IntValue(Setting::ShopPack23SalePercent); }
+int FirebaseRemoteConfigController::GetShopPack23GemAmount() { return IntValue(Setting::ShopPack23GemAmount); }
 
-std::string FirebaseRemoteConfigController::GetFacebookID() {
-    return GetStringValue(FACEBOOK_ID, CodedText(FACEBOOK_ID_SETTING));
-}
-
-std::string FirebaseRemoteConfigController::GetFacebookPageID() {
-    return GetStringValue(FACEBOOK_PAGE_ID, CodedText(FACEBOOK_PAGE_ID_SETTING));
-}
-
-std::string FirebaseRemoteConfigController::GetTiktokID() {
-    return GetStringValue(TIKTOK_ID, CodedText(TIKTOK_ID_SETTING));
-}
-
-int FirebaseRemoteConfigController::GetFirstInterstitialLevel() {
-    return GetIntValue(FIRST_INTERSTITIAL_LEVEL, FIRST_INTERSTITIAL_LEVEL_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetInterstitialCapInSeconds() {
-    return GetIntValueAndroidIOS(
-        INTERSTITIAL_CAP_IN_SECONDS_ANDROID, INTERSTITIAL_CAP_IN_SECONDS_IOS, INTERSTITIAL_CAP_IN_SECONDS_ANDROID_DEFAULT, INTERSTITIAL_CAP_IN_SECONDS_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetRateLevel() {
-    return GetIntValueAndroidIOS(
-        RATE_LEVEL_ANDROID, RATE_LEVEL_IOS, RATE_LEVEL_ANDROID_DEFAULT, RATE_LEVEL_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetRewardedBulbAmount() {
-    return GetIntValue(REWARDED_BULB_AMOUNT, REWARDED_BULB_AMOUNT_DEFAULT);
-}
-
-bool FirebaseRemoteConfigController::GetShowWelcomeScreen() {
-    return GetBooleanValue(SHOW_WELCOME_SCREEN, SHOW_WELCOME_SCREEN_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetLilyCustOfferStartLevel() {
-    return GetIntValueAndroidIOS(
-        LILY_C_OFFER_START_ANDROID, LILY_C_OFFER_START_IOS, LILY_C_OFFER_START_ANDROID_DEFAULT, LILY_C_OFFER_START_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetLilyCustOfferInterval() {
-    return GetIntValueAndroidIOS(
-        LILY_C_OFFER_INTERVAL_ANDROID, LILY_C_OFFER_INTERVAL_IOS, LILY_C_OFFER_INTERVAL_ANDROID_DEFAULT, LILY_C_OFFER_INTERVAL_IOS_DEFAULT);
-}
-
-bool FirebaseRemoteConfigController::GetOdeeoShow() {
-    return GetBooleanValueAndroidIOS(
-        ODEEO_SHOW_ANDROID, ODEEO_SHOW_IOS, ODEEO_SHOW_ANDROID_DEFAULT, ODEEO_SHOW_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetFirstOdeeoLevel() {
-    return GetIntValueAndroidIOS(
-        FIRST_ODEEO_LEVEL_ANDROID, FIRST_ODEEO_LEVEL_IOS, FIRST_ODEEO_LEVEL_ANDROID_DEFAULT, FIRST_ODEEO_LEVEL_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetOdeeoCap() {
-    return GetIntValueAndroidIOS(
-        ODEEO_CAP_ANDROID, ODEEO_CAP_IOS, ODEEO_CAP_ANDROID_DEFAULT, ODEEO_CAP_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetCoinGiftAfterInterstitial() {
-    return GetIntValueAndroidIOS(
-        COIN_GIFT_AFTER_INTERSTITIAL_ANDROID, COIN_GIFT_AFTER_INTERSTITIAL_IOS, COIN_GIFT_AFTER_INTERSTITIAL_ANDROID_DEFAULT, COIN_GIFT_AFTER_INTERSTITIAL_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetAdBreakScreenShow() {
-    return GetIntValueAndroidIOS(
-        AD_BREAK_SCREEN_SHOW_ANDROID, AD_BREAK_SCREEN_SHOW_IOS, AD_BREAK_SCREEN_SHOW_ANDROID_DEFAULT, AD_BREAK_SCREEN_SHOW_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetChallenge30StartLevel() {
-    return GetIntValueAndroidIOS(
-        CHALLENGE_30_START_LEVEL_ANDROID, CHALLENGE_30_START_LEVEL_IOS, CHALLENGE_30_START_LEVEL_ANDROID_DEFAULT, CHALLENGE_30_START_LEVEL_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetChallenge30LevelCnt() {
-    return GetIntValueAndroidIOS(
-        CHALLENGE_30_LEVEL_COUNT_ANDROID, CHALLENGE_30_LEVEL_COUNT_IOS, CHALLENGE_30_LEVEL_COUNT_ANDROID_DEFAULT, CHALLENGE_30_LEVEL_COUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetChallenge30Duration() {
-    return GetIntValueAndroidIOS(
-        CHALLENGE_30_DURATION_ANDROID, CHALLENGE_30_DURATION_IOS, CHALLENGE_30_DURATION_ANDROID_DEFAULT, CHALLENGE_30_DURATION_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetChallenge30Cooldown() {
-    return GetIntValueAndroidIOS(
-        CHALLENGE_30_COOLDOWN_ANDROID, CHALLENGE_30_COOLDOWN_IOS, CHALLENGE_30_COOLDOWN_ANDROID_DEFAULT, CHALLENGE_30_COOLDOWN_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopStarterPackSalePercent() {
-    return GetIntValueAndroidIOS(
-        SHOP_STARTER_SALE_PERCENT_ANDROID, SHOP_STARTER_SALE_PERCENT_IOS, SHOP_STARTER_SALE_PERCENT_ANDROID_DEFAULT, SHOP_STARTER_SALE_PERCENT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopStarterPackBulbAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_STARTER_BULB_AMOUNT_ANDROID, SHOP_STARTER_BULB_AMOUNT_IOS, SHOP_STARTER_BULB_AMOUNT_ANDROID_DEFAULT, SHOP_STARTER_BULB_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopStarterPackGemAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_STARTER_GEM_AMOUNT_ANDROID, SHOP_STARTER_GEM_AMOUNT_IOS, SHOP_STARTER_GEM_AMOUNT_ANDROID_DEFAULT, SHOP_STARTER_GEM_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopZerbPackSalePercent() {
-    return GetIntValueAndroidIOS(
-        SHOP_ZERB_SALE_PERCENT_ANDROID, SHOP_ZERB_SALE_PERCENT_IOS, SHOP_ZERB_SALE_PERCENT_ANDROID_DEFAULT, SHOP_ZERB_SALE_PERCENT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopZerbPackBulbAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_ZERB_BULB_AMOUNT_ANDROID, SHOP_ZERB_BULB_AMOUNT_IOS, SHOP_ZERB_BULB_AMOUNT_ANDROID_DEFAULT, SHOP_ZERB_BULB_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopZerbPackGemAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_ZERB_GEM_AMOUNT_ANDROID, SHOP_ZERB_GEM_AMOUNT_IOS, SHOP_ZERB_GEM_AMOUNT_ANDROID_DEFAULT, SHOP_ZERB_GEM_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopSupremePackSalePercent() {
-    return GetIntValueAndroidIOS(
-        SHOP_SUPREME_SALE_PERCENT_ANDROID, SHOP_SUPREME_SALE_PERCENT_IOS, SHOP_SUPREME_SALE_PERCENT_ANDROID_DEFAULT, SHOP_SUPREME_SALE_PERCENT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopSupremePackBulbAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_SUPREME_BULB_AMOUNT_ANDROID, SHOP_SUPREME_BULB_AMOUNT_IOS, SHOP_SUPREME_BULB_AMOUNT_ANDROID_DEFAULT, SHOP_SUPREME_BULB_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopSupremePackGemAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_SUPREME_GEM_AMOUNT_ANDROID, SHOP_SUPREME_GEM_AMOUNT_IOS, SHOP_SUPREME_GEM_AMOUNT_ANDROID_DEFAULT, SHOP_SUPREME_GEM_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopGeniusPackSalePercent() {
-    return GetIntValueAndroidIOS(
-        SHOP_GENIUS_SALE_PERCENT_ANDROID, SHOP_GENIUS_SALE_PERCENT_IOS, SHOP_GENIUS_SALE_PERCENT_ANDROID_DEFAULT, SHOP_GENIUS_SALE_PERCENT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopGeniusPackBulbAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_GENIUS_BULB_AMOUNT_ANDROID, SHOP_GENIUS_BULB_AMOUNT_IOS, SHOP_GENIUS_BULB_AMOUNT_ANDROID_DEFAULT, SHOP_GENIUS_BULB_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopGeniusPackGemAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_GENIUS_GEM_AMOUNT_ANDROID, SHOP_GENIUS_GEM_AMOUNT_IOS, SHOP_GENIUS_GEM_AMOUNT_ANDROID_DEFAULT, SHOP_GENIUS_GEM_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack1SalePercent() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK1_SALE_PERCENT_ANDROID, SHOP_PACK1_SALE_PERCENT_IOS, SHOP_PACK1_SALE_PERCENT_ANDROID_DEFAULT, SHOP_PACK1_SALE_PERCENT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack1BulbAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK1_BULB_AMOUNT_ANDROID, SHOP_PACK1_BULB_AMOUNT_IOS, SHOP_PACK1_BULB_AMOUNT_ANDROID_DEFAULT, SHOP_PACK1_BULB_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack2SalePercent() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK2_SALE_PERCENT_ANDROID, SHOP_PACK2_SALE_PERCENT_IOS, SHOP_PACK2_SALE_PERCENT_ANDROID_DEFAULT, SHOP_PACK2_SALE_PERCENT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack2BulbAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK2_BULB_AMOUNT_ANDROID, SHOP_PACK2_BULB_AMOUNT_IOS, SHOP_PACK2_BULB_AMOUNT_ANDROID_DEFAULT, SHOP_PACK2_BULB_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack3SalePercent() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK3_SALE_PERCENT_ANDROID, SHOP_PACK3_SALE_PERCENT_IOS, SHOP_PACK3_SALE_PERCENT_ANDROID_DEFAULT, SHOP_PACK3_SALE_PERCENT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack3BulbAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK3_BULB_AMOUNT_ANDROID, SHOP_PACK3_BULB_AMOUNT_IOS, SHOP_PACK3_BULB_AMOUNT_ANDROID_DEFAULT, SHOP_PACK3_BULB_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack4SalePercent() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK4_SALE_PERCENT_ANDROID, SHOP_PACK4_SALE_PERCENT_IOS, SHOP_PACK4_SALE_PERCENT_ANDROID_DEFAULT, SHOP_PACK4_SALE_PERCENT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack4BulbAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK4_BULB_AMOUNT_ANDROID, SHOP_PACK4_BULB_AMOUNT_IOS, SHOP_PACK4_BULB_AMOUNT_ANDROID_DEFAULT, SHOP_PACK4_BULB_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack21SalePercent() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK21_SALE_PERCENT_ANDROID, SHOP_PACK21_SALE_PERCENT_IOS, SHOP_PACK21_SALE_PERCENT_ANDROID_DEFAULT, SHOP_PACK21_SALE_PERCENT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack21GemAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK21_GEM_AMOUNT_ANDROID, SHOP_PACK21_GEM_AMOUNT_IOS, SHOP_PACK21_GEM_AMOUNT_ANDROID_DEFAULT, SHOP_PACK21_GEM_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack22SalePercent() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK22_SALE_PERCENT_ANDROID, SHOP_PACK22_SALE_PERCENT_IOS, SHOP_PACK22_SALE_PERCENT_ANDROID_DEFAULT, SHOP_PACK22_SALE_PERCENT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack22GemAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK22_GEM_AMOUNT_ANDROID, SHOP_PACK22_GEM_AMOUNT_IOS, SHOP_PACK22_GEM_AMOUNT_ANDROID_DEFAULT, SHOP_PACK22_GEM_AMOUNT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack23SalePercent() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK23_SALE_PERCENT_ANDROID, SHOP_PACK23_SALE_PERCENT_IOS, SHOP_PACK23_SALE_PERCENT_ANDROID_DEFAULT, SHOP_PACK23_SALE_PERCENT_IOS_DEFAULT);
-}
-
-int FirebaseRemoteConfigController::GetShopPack23GemAmount() {
-    return GetIntValueAndroidIOS(
-        SHOP_PACK23_GEM_AMOUNT_ANDROID, SHOP_PACK23_GEM_AMOUNT_IOS, SHOP_PACK23_GEM_AMOUNT_ANDROID_DEFAULT, SHOP_PACK23_GEM_AMOUNT_IOS_DEFAULT);
-}
-
-ZERBIN_ENGINE_SYSTEM(FirebaseRemoteConfigController, [] { FirebaseRemoteConfigController::IsReady = false; }, {})
+ZERBIN_ENGINE_SYSTEM(FirebaseRemoteConfigController, ResetRun, {})

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "platform/PurchasingService.h"
+#include "platform/sdk/PurchasingService.h"
 
 engine::Task<bool> ServicesInitializer::InitAsync() {
     if (platform::OnlineServices::IsInitialized()) {

@@ -5,7 +5,7 @@
 #include "engine/audio/SoundManager.h"
 #include "services/ads/AdManager.h"
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "store/IAPManager.h"
 
 ZERBIN_REGISTER_COMPONENT(TavioLibsInitializer)

@@ -11,7 +11,7 @@
 #include "engine/Scene.h"
 #include "platform/Paths.h"
 #include "platform/ServiceSettings.h"
-#include "platform/ServiceStandIns.h"
+#include "platform/sdk/ServiceStandIns.h"
 #include "services/analytics/FirebaseEventController.h"
 #include "services/remoteconfig/FirebaseEaryInitializer.h"
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"

@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
-#include "platform/AnalyticsRecorder.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "services/analytics/FirebaseEventController.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"

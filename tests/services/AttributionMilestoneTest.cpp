@@ -10,11 +10,11 @@
 #include "engine/Scene.h"
 #include "foundation/storage/PlayerPrefsExtensions.h"
 #include "foundation/timer/TavioTimer.h"
-#include "platform/AnalyticsRecorder.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/MemorySettingsStore.h"
 #include "services/attribution/AdjustController.h"
 #include "services/attribution/AdjustEventController.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "platform/AnalyticsRecorder.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "services/social/FacebookController.h"
 #include "tests/support/EngineFixture.h"
 

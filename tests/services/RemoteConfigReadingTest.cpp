@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/RemoteConfigService.h"
+#include "engine/Log.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
 #include "tests/support/EngineFixture.h"
 
@@ -101,6 +102,42 @@ TEST_F(RemoteConfigReadingTest, PairsReadOnlyTheAndroidKey) {
     EXPECT_EQ(RC::GetShopPack1BulbAmount(), 300);
 }
 
+// The rewarded amount and the gift after an interstitial are held to a range: a value outside it reads
+// as the coded default, with one warning per key and value.
+TEST_F(RemoteConfigReadingTest, AmountsOutsideTheirRangeReadAsTheCodedDefault) {
+    struct RangeCase {
+        int (*get)();
+        const char* key;
+        const char* value;
+        int expected;
+        bool warned;
+    };
+    const RangeCase cases[] = {
+        {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "-1000", 20, true},
+        {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "0", 20, true},
+        {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "1", 1, false},
+        {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "1000000", 1000000, false},
+        {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "1000001", 20, true},
+        {RC::GetRewardedBulbAmount, "rewarded_bulb_amount", "2147483648", 20, true},  // wraps negative
+        {RC::GetCoinGiftAfterInterstitial, "coin_gift_after_interstitial_android", "0", 0, false},
+        {RC::GetCoinGiftAfterInterstitial, "coin_gift_after_interstitial_android", "-2", 2, true},
+        // Store packs grant nothing for an amount not above zero; levels and caps keep what they read.
+        {RC::GetShopGeniusPackGemAmount, "shop_genius_gem_amount_android", "-5", -5, false},
+        {RC::GetShopPack1BulbAmount, "shop_pack1_bulb_amount_android", "0", 0, false},
+        {RC::GetInterstitialCapInSeconds, "interstitial_cap_in_seconds_android", "-1", -1, false},
+    };
+    for (const RangeCase& c : cases) {
+        RemoteConfigService::Reset();
+        RemoteConfigService::SetRemoteValue(c.key, c.value);
+        engine::LogCapture log;
+        EXPECT_EQ(c.get(), c.expected) << c.key << " = " << c.value;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, std::string(c.key) + " = "), c.warned)
+            << c.key << " = " << c.value;
+        c.get();
+        EXPECT_LE(log.Count(engine::LogLevel::Warning), 1) << "warned again: " << c.key;
+    }
+}
+
 // Every getter with its key and coded default: a value under the key is read, and without
 // one the coded default answers.
 TEST_F(RemoteConfigReadingTest, EveryIntGetterReadsItsKeyAndFallsBackToItsCodedDefault) {
@@ -153,8 +190,8 @@ TEST_F(RemoteConfigReadingTest, EveryIntGetterReadsItsKeyAndFallsBackToItsCodedD
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.get(), r.codedDefault) << r.key;
-        RemoteConfigService::SetRemoteValue(r.key, "12345");
-        EXPECT_EQ(r.get(), 12345) << r.key;
+        RemoteConfigService::SetRemoteValue(r.key, "42");
+        EXPECT_EQ(r.get(), 42) << r.key;
     }
     const std::pair<std::string (*)(), const char*> texts[] = {
         {RC::GetTwitterID, "twitter_id"},     {RC::GetInstagramID, "instagram_id"},

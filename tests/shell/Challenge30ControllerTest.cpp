@@ -7,7 +7,7 @@
 #include "engine/Runtime.h"
 #include "platform/SettingsStore.h"
 #include "shell/Challenge30Controller.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "tests/shell/SceneTransitionTestSupport.h"
 
 namespace {

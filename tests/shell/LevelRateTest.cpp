@@ -9,9 +9,9 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
 #include "platform/SettingsStore.h"
-#include "platform/UrlOpener.h"
+#include "platform/sdk/UrlOpener.h"
 #include "shell/LevelRate.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "tests/shell/SuccessSceneTestSupport.h"
 
 namespace {

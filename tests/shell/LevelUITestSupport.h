@@ -22,10 +22,10 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/ExecuteEvents.h"
-#include "platform/AnalyticsRecorder.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "shell/HintPanel.h"
 #include "shell/LevelBase.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "tests/shell/SceneTransitionTestSupport.h"
 
 namespace leveluitest {

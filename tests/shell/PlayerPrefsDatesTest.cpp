@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/SavedStateDateText.h"
+#include "state/SavedStateDateText.h"
 #include "tests/shell/PlayerPrefsTestSupport.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/storage/PlayerPrefsExtensions.h"
-#include "shell/SavedStateDateText.h"
-#include "shell/SavedStateDeviceLanguage.h"
+#include "state/SavedStateDateText.h"
+#include "state/SavedStateDeviceLanguage.h"
 #include "tests/shell/PlayerPrefsTestSupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "foundation/storage/PlayerPrefsExtensions.h"
-#include "shell/SavedStateDeviceLanguage.h"
+#include "state/SavedStateDeviceLanguage.h"
 #include "tests/shell/PlayerPrefsTestSupport.h"
 
 namespace {

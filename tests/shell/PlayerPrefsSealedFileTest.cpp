@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/SqliteSettingsStore.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "tests/shell/PlayerPrefsTestSupport.h"
 #include "tests/support/TempDir.h"
 

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "characters/IWearable.h"
+#include "state/IWearable.h"
 #include "engine/Culture.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/WallClock.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 namespace prefstest {
 

@@ -9,7 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "shell/Challenge30Controller.h"
 #include "shell/LevelOrder.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "shell/SceneTransitionManager.h"
 #include "tests/shell/SceneTransitionTestSupport.h"
 

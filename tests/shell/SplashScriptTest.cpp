@@ -4,7 +4,7 @@
 
 #include "engine/Time.h"
 #include "engine/audio/SoundManager.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "tests/shell/SceneTransitionTestSupport.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/Scene.h"
 #include "foundation/storage/PlayerPrefsExtensions.h"
 #include "platform/MemorySettingsStore.h"
-#include "platform/RemoteConfigService.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "platform/SettingsStore.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace successtest {

@@ -10,7 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "platform/Paths.h"
-#include "platform/PurchasingService.h"
+#include "platform/sdk/PurchasingService.h"
 #include "store/IAPCatalogItems.h"
 #include "store/IAPManager.h"
 #include "tests/support/TempDir.h"

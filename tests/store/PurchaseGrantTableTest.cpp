@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "platform/AnalyticsRecorder.h"
-#include "platform/RemoteConfigService.h"
+#include "platform/sdk/AnalyticsRecorder.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "tests/store/StoreTestSupport.h"
 
 namespace {

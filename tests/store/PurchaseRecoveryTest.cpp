@@ -10,7 +10,7 @@
 
 #include "engine/Log.h"
 #include "foundation/storage/PlayerPrefsExtensions.h"
-#include "platform/AnalyticsRecorder.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "store/IAPGrantedTransactions.h"
 #include "tests/store/StoreTestSupport.h"
 

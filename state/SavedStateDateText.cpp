@@ -1,4 +1,4 @@
-#include "shell/SavedStateDateText.h"
+#include "state/SavedStateDateText.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>

@@ -1,4 +1,4 @@
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 #include "engine/audio/SoundManager.h"
 
@@ -9,8 +9,8 @@
 #include "engine/Log.h"
 #include "foundation/storage/PlayerPrefsExtensions.h"
 #include "platform/SettingsStore.h"
-#include "shell/SavedStateDateText.h"
-#include "shell/SavedStateDeviceLanguage.h"
+#include "state/SavedStateDateText.h"
+#include "state/SavedStateDeviceLanguage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/RemoteConfigService.h"
+#include "platform/sdk/RemoteConfigService.h"
 
 #include <cctype>
 #include <fstream>

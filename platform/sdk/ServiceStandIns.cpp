@@ -1,8 +1,8 @@
-#include "platform/ServiceStandIns.h"
+#include "platform/sdk/ServiceStandIns.h"
 
-#include "platform/AnalyticsRecorder.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/Paths.h"
-#include "platform/RemoteConfigService.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "platform/ServiceSettings.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/PurchasingService.h"
+#include "platform/sdk/PurchasingService.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,9 +1,9 @@
-#include "platform/AdMobSdk.h"
+#include "platform/sdk/AdMobSdk.h"
 
 #include <utility>
 
 #include "engine/Runtime.h"
-#include "platform/AdNetworkSimulator.h"
+#include "platform/sdk/AdNetworkSimulator.h"
 
 namespace platform {
 namespace {

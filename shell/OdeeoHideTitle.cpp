@@ -1,4 +1,4 @@
-#include "services/audioads/OdeeoHideTitle.h"
+#include "shell/OdeeoHideTitle.h"
 
 #include "engine/Registry.h"
 #include "engine/Scene.h"

@@ -1,9 +1,9 @@
-#include "platform/AdAmazonSdk.h"
+#include "platform/sdk/AdAmazonSdk.h"
 
 #include <memory>
 
 #include "engine/Runtime.h"
-#include "platform/AdNetworkSimulator.h"
+#include "platform/sdk/AdNetworkSimulator.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,11 @@
-#include "platform/AdMaxSdk.h"
+#include "platform/sdk/AdMaxSdk.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Runtime.h"
-#include "platform/AdNetworkSimulator.h"
+#include "platform/sdk/AdNetworkSimulator.h"
 
 namespace platform {
 namespace {
@@ -81,57 +82,46 @@ void StartLoad(MaxAdKind kind, const std::string& id) {
         u->loaded = fills;
         const MaxAdInfo info = Info(kind, id);
         const MaxErrorInfo error{204, Get().initialized ? "No fill" : "SDK not initialized"};
+        auto report = [&](auto callbacks) {
+            using Callbacks = decltype(callbacks);
+            if (fills) Callbacks::OnAdLoadedEvent.Invoke(id, info);
+            else Callbacks::OnAdLoadFailedEvent.Invoke(id, error);
+        };
         switch (kind) {
-            case MaxAdKind::Banner:
-                if (fills) MaxSdkCallbacks::Banner::OnAdLoadedEvent.Invoke(id, info);
-                else MaxSdkCallbacks::Banner::OnAdLoadFailedEvent.Invoke(id, error);
-                break;
-            case MaxAdKind::Interstitial:
-                if (fills) MaxSdkCallbacks::Interstitial::OnAdLoadedEvent.Invoke(id, info);
-                else MaxSdkCallbacks::Interstitial::OnAdLoadFailedEvent.Invoke(id, error);
-                break;
-            case MaxAdKind::Rewarded:
-                if (fills) MaxSdkCallbacks::Rewarded::OnAdLoadedEvent.Invoke(id, info);
-                else MaxSdkCallbacks::Rewarded::OnAdLoadFailedEvent.Invoke(id, error);
-                break;
+            case MaxAdKind::Banner: report(MaxSdkCallbacks::Banner{}); break;
+            case MaxAdKind::Interstitial: report(MaxSdkCallbacks::Interstitial{}); break;
+            case MaxAdKind::Rewarded: report(MaxSdkCallbacks::Rewarded{}); break;
         }
     });
 }
 
 // Shows a full-screen ad: displayed and paid in the next frame, hidden after the show time
 // (a rewarded ad first grants its reward when the viewer watches to the end).
+template <class Callbacks>
 void ShowFullScreen(MaxAdKind kind, const std::string& id, const std::string& placement) {
     Unit* unit = Find(kind, id);
     const bool ready = unit && unit->loaded && !Get().fullScreenShowing;
     const bool fails = AdNetworks::FailToDisplay(AdNetwork::Max);
-    if (unit && unit->loaded && !Get().fullScreenShowing) unit->loaded = false;  // consumed
+    if (ready) unit->loaded = false;  // consumed
     const MaxAdInfo info = Info(kind, id, placement, AdNetworks::ImpressionRevenue());
-    const bool rewarded = kind == MaxAdKind::Rewarded;
     if (!ready || fails) {
         const MaxErrorInfo error{-23, ready ? "Failed to display" : "Ad not ready"};
-        Later(0, [id, error, info, rewarded] {
-            if (rewarded) MaxSdkCallbacks::Rewarded::OnAdDisplayFailedEvent.Invoke(id, error, info);
-            else MaxSdkCallbacks::Interstitial::OnAdDisplayFailedEvent.Invoke(id, error, info);
-        });
+        Later(0, [id, error, info] { Callbacks::OnAdDisplayFailedEvent.Invoke(id, error, info); });
         return;
     }
     Get().fullScreenShowing = true;
-    Later(0, [id, info, rewarded] {
-        if (rewarded) {
-            MaxSdkCallbacks::Rewarded::OnAdDisplayedEvent.Invoke(id, info);
-            MaxSdkCallbacks::Rewarded::OnAdRevenuePaidEvent.Invoke(id, info);
-        } else {
-            MaxSdkCallbacks::Interstitial::OnAdDisplayedEvent.Invoke(id, info);
-            MaxSdkCallbacks::Interstitial::OnAdRevenuePaidEvent.Invoke(id, info);
-        }
+    Later(0, [id, info] {
+        Callbacks::OnAdDisplayedEvent.Invoke(id, info);
+        Callbacks::OnAdRevenuePaidEvent.Invoke(id, info);
     });
     const double shown = AdNetworks::Timings(AdNetwork::Max).showSeconds;
-    if (rewarded && AdNetworks::ViewerEarnsReward(AdNetwork::Max))
-        Later(shown, [id, info] { MaxSdkCallbacks::Rewarded::OnAdReceivedRewardEvent.Invoke(id, MaxReward{"reward", 1}, info); });
-    Later(shown, [id, info, rewarded] {
+    if constexpr (std::is_same_v<Callbacks, MaxSdkCallbacks::Rewarded>) {
+        if (AdNetworks::ViewerEarnsReward(AdNetwork::Max))
+            Later(shown, [id, info] { Callbacks::OnAdReceivedRewardEvent.Invoke(id, MaxReward{"reward", 1}, info); });
+    }
+    Later(shown, [id, info] {
         Get().fullScreenShowing = false;
-        if (rewarded) MaxSdkCallbacks::Rewarded::OnAdHiddenEvent.Invoke(id, info);
-        else MaxSdkCallbacks::Interstitial::OnAdHiddenEvent.Invoke(id, info);
+        Callbacks::OnAdHiddenEvent.Invoke(id, info);
     });
 }
 
@@ -139,23 +129,11 @@ void ShowFullScreen(MaxAdKind kind, const std::string& id, const std::string& pl
 
 void MaxSdkCallbacks::Clear() {
     OnSdkInitializedEvent.Clear();
-    Banner::OnAdLoadedEvent.Clear();
-    Banner::OnAdLoadFailedEvent.Clear();
+    Banner::Clear();
     Banner::OnAdClickedEvent.Clear();
-    Banner::OnAdRevenuePaidEvent.Clear();
-    Interstitial::OnAdLoadedEvent.Clear();
-    Interstitial::OnAdLoadFailedEvent.Clear();
-    Interstitial::OnAdDisplayedEvent.Clear();
-    Interstitial::OnAdDisplayFailedEvent.Clear();
-    Interstitial::OnAdHiddenEvent.Clear();
-    Interstitial::OnAdRevenuePaidEvent.Clear();
-    Rewarded::OnAdLoadedEvent.Clear();
-    Rewarded::OnAdLoadFailedEvent.Clear();
-    Rewarded::OnAdDisplayFailedEvent.Clear();
-    Rewarded::OnAdDisplayedEvent.Clear();
-    Rewarded::OnAdHiddenEvent.Clear();
+    Interstitial::Clear();
+    Rewarded::Clear();
     Rewarded::OnAdReceivedRewardEvent.Clear();
-    Rewarded::OnAdRevenuePaidEvent.Clear();
 }
 
 void MaxSdk::SetSdkKey(const std::string& sdkKey) { Get().sdkKeySet = !sdkKey.empty(); }
@@ -239,7 +217,7 @@ bool MaxSdk::IsInterstitialReady(const std::string& adUnitId) {
 
 void MaxSdk::ShowInterstitial(const std::string& adUnitId, const std::string& placement, const std::string&) {
     Record("ShowInterstitial");
-    ShowFullScreen(MaxAdKind::Interstitial, adUnitId, placement);
+    ShowFullScreen<MaxSdkCallbacks::Interstitial>(MaxAdKind::Interstitial, adUnitId, placement);
 }
 
 void MaxSdk::SetInterstitialLocalExtraParameter(const std::string& adUnitId, const std::string& key,
@@ -259,7 +237,7 @@ bool MaxSdk::IsRewardedAdReady(const std::string& adUnitId) {
 
 void MaxSdk::ShowRewardedAd(const std::string& adUnitId, const std::string& placement, const std::string&) {
     Record("ShowRewardedAd");
-    ShowFullScreen(MaxAdKind::Rewarded, adUnitId, placement);
+    ShowFullScreen<MaxSdkCallbacks::Rewarded>(MaxAdKind::Rewarded, adUnitId, placement);
 }
 
 void MaxSdk::SetRewardedAdLocalExtraParameter(const std::string& adUnitId, const std::string& key,

@@ -1,4 +1,4 @@
-#include "platform/AnalyticsRecorder.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 
 #include <fstream>
 #include <memory>

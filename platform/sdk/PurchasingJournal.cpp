@@ -1,4 +1,4 @@
-#include "platform/PurchasingJournal.h"
+#include "platform/sdk/PurchasingJournal.h"
 
 #include <fcntl.h>
 #include <unistd.h>

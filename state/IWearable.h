@@ -2,7 +2,7 @@
 // One wearable item of the wardrobe.
 #include <string>
 
-#include "characters/CharacterTypes.h"
+#include "state/CharacterTypes.h"
 
 class IWearable {
 public:

@@ -42,31 +42,54 @@ struct MaxSdkConfiguration {
 
 enum class MaxAdKind { Banner, Interstitial, Rewarded };
 
+// The callbacks of one ad format, by ad unit id. Every format reports loads and paid
+// impressions; full-screen formats also report being displayed, failing to display and being
+// hidden; the rewarded format also reports its reward.
+template <MaxAdKind KIND>
+struct MaxAdFormatCallbacks {
+    static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdLoadedEvent;
+    static inline engine::Event<const std::string&, const MaxErrorInfo&> OnAdLoadFailedEvent;
+    static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdRevenuePaidEvent;
+    static void Clear() {
+        OnAdLoadedEvent.Clear();
+        OnAdLoadFailedEvent.Clear();
+        OnAdRevenuePaidEvent.Clear();
+    }
+    static void RemoveOwner(const void* owner) {
+        OnAdLoadedEvent.RemoveOwner(owner);
+        OnAdLoadFailedEvent.RemoveOwner(owner);
+        OnAdRevenuePaidEvent.RemoveOwner(owner);
+    }
+};
+
+template <MaxAdKind KIND>
+struct MaxFullScreenCallbacks : MaxAdFormatCallbacks<KIND> {
+    static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdDisplayedEvent;
+    static inline engine::Event<const std::string&, const MaxErrorInfo&, const MaxAdInfo&> OnAdDisplayFailedEvent;
+    static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdHiddenEvent;
+    static void Clear() {
+        MaxAdFormatCallbacks<KIND>::Clear();
+        OnAdDisplayedEvent.Clear();
+        OnAdDisplayFailedEvent.Clear();
+        OnAdHiddenEvent.Clear();
+    }
+    static void RemoveOwner(const void* owner) {
+        MaxAdFormatCallbacks<KIND>::RemoveOwner(owner);
+        OnAdDisplayedEvent.RemoveOwner(owner);
+        OnAdDisplayFailedEvent.RemoveOwner(owner);
+        OnAdHiddenEvent.RemoveOwner(owner);
+    }
+};
+
 // The SDK's callbacks. Listeners are cleared with every new engine runtime.
 struct MaxSdkCallbacks {
     static inline engine::Event<const MaxSdkConfiguration&> OnSdkInitializedEvent;
-    struct Banner {
-        static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdLoadedEvent;
-        static inline engine::Event<const std::string&, const MaxErrorInfo&> OnAdLoadFailedEvent;
+    struct Banner : MaxAdFormatCallbacks<MaxAdKind::Banner> {
         static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdClickedEvent;
-        static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdRevenuePaidEvent;
     };
-    struct Interstitial {
-        static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdLoadedEvent;
-        static inline engine::Event<const std::string&, const MaxErrorInfo&> OnAdLoadFailedEvent;
-        static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdDisplayedEvent;
-        static inline engine::Event<const std::string&, const MaxErrorInfo&, const MaxAdInfo&> OnAdDisplayFailedEvent;
-        static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdHiddenEvent;
-        static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdRevenuePaidEvent;
-    };
-    struct Rewarded {
-        static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdLoadedEvent;
-        static inline engine::Event<const std::string&, const MaxErrorInfo&> OnAdLoadFailedEvent;
-        static inline engine::Event<const std::string&, const MaxErrorInfo&, const MaxAdInfo&> OnAdDisplayFailedEvent;
-        static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdDisplayedEvent;
-        static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdHiddenEvent;
+    struct Interstitial : MaxFullScreenCallbacks<MaxAdKind::Interstitial> {};
+    struct Rewarded : MaxFullScreenCallbacks<MaxAdKind::Rewarded> {
         static inline engine::Event<const std::string&, const MaxReward&, const MaxAdInfo&> OnAdReceivedRewardEvent;
-        static inline engine::Event<const std::string&, const MaxAdInfo&> OnAdRevenuePaidEvent;
     };
     static void Clear();
 };

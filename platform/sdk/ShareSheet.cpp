@@ -1,4 +1,4 @@
-#include "platform/ShareSheet.h"
+#include "platform/sdk/ShareSheet.h"
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"

@@ -6,8 +6,8 @@
 // stored plainly.
 #include <string>
 
-#include "characters/CharacterTypes.h"
-#include "characters/IWearable.h"
+#include "state/CharacterTypes.h"
+#include "state/IWearable.h"
 #include "engine/Event.h"
 #include "localization/CustomSystemLanguage.h"
 #include "platform/WallClock.h"

@@ -1,4 +1,4 @@
-#include "platform/AdNetworkSimulator.h"
+#include "platform/sdk/AdNetworkSimulator.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "platform/AudioAdSdk.h"
+#include "platform/sdk/AudioAdSdk.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/UrlOpener.h"
+#include "platform/sdk/UrlOpener.h"
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"

@@ -18,7 +18,7 @@
 
 #include "engine/Task.h"
 #include "platform/PurchasingInterfaces.h"
-#include "platform/PurchasingJournal.h"
+#include "platform/sdk/PurchasingJournal.h"
 
 namespace platform {
 

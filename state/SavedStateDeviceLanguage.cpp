@@ -1,4 +1,4 @@
-#include "shell/SavedStateDeviceLanguage.h"
+#include "state/SavedStateDeviceLanguage.h"
 
 #include <cstdlib>
 #include <string>
