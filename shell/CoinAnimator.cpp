@@ -13,7 +13,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/helpers/ExtensionMethods.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 ZERBIN_REGISTER_COMPONENT(CoinAnimator)
 ZERBIN_ENGINE_SYSTEM(CoinAnimator, CoinAnimator::ResetStatics, CoinAnimator::ResetStatics)

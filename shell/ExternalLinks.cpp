@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/Log.h"
-#include "platform/UrlOpener.h"
+#include "platform/sdk/UrlOpener.h"
 
 namespace {
 bool Unreserved(unsigned char c) {

@@ -6,7 +6,7 @@
 #include "engine/Registry.h"
 #include "engine/ui/Image.h"
 #include "shell/LevelOrder.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "shell/SceneTransitionManager.h"
 
 ZERBIN_REGISTER_COMPONENT(LevelButton)

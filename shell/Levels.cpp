@@ -10,7 +10,7 @@
 #include "foundation/helpers/ExtensionMethods.h"
 #include "shell/GamePause.h"
 #include "shell/LevelBase.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 ZERBIN_REGISTER_COMPONENT(Levels)
 ZERBIN_ENGINE_SYSTEM(Levels, Levels::ResetStatics, Levels::ResetStatics)

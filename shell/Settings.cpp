@@ -11,11 +11,11 @@
 #include "localization/LocalizableString.h"
 #include "localization/LocalizationManager.h"
 #include "platform/ServiceSettings.h"
-#include "platform/ShareSheet.h"
+#include "platform/sdk/ShareSheet.h"
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
 #include "shell/ExternalLinks.h"
 #include "shell/GamePlaySettings.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 ZERBIN_REGISTER_COMPONENT(Settings)
 ZERBIN_ENGINE_SYSTEM(Settings, Settings::ResetStatics, Settings::ResetStatics)

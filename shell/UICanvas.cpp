@@ -8,7 +8,7 @@
 #include "shell/GamePause.h"
 #include "shell/HintPanel.h"
 #include "shell/LevelBase.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "shell/Shop.h"
 #include "shell/SkipPopup.h"
 

@@ -7,7 +7,7 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/FirebaseEventController.h"
 #include "services/remoteconfig/FirebaseRemoteConfigController.h"
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 ZERBIN_REGISTER_COMPONENT(WatchAdPopup)
 
