@@ -24,7 +24,7 @@ struct sqlite3;
 
 namespace platform {
 
-// Raised when the file cannot be opened, read or written.
+// Raised when the file cannot be opened or read (a failed save is logged, not raised).
 class SettingsStoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
