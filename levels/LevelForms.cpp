@@ -82,7 +82,8 @@ engine::ObjectForm Part(std::string key, std::string type, bool body) {
             fc.ctx.Fail("expected true or a map of " + type + " fields");
         }
         engine::FormCollider(fc, value.line);
-        if (body) fc.Component("Rigidbody2D", value.line);
+        // One body, before the parts, when any part of the object meets triggers.
+        if (body || fc.object.Find("drag") || fc.object.Find("trigger")) fc.Component("Rigidbody2D", value.line);
         fc.CopyFields(value, fc.Component(type, value.line));
     };
 }
