@@ -68,11 +68,18 @@ void ColliderForm(ObjectFormContext& fc) {
     else if (value.kind == ContentValue::Kind::Scalar && value.scalar != "true") ContentSet(collider, "radius", value);
 }
 
+// animator: ASSET: an animator playing that controller.
+void AnimatorForm(ObjectFormContext& fc) {
+    const ContentValue& value = *fc.object.Find("animator");
+    ContentSet(fc.Component("Animator", value.line), "controller", value);
+}
+
 // body: true: a rigid body (trigger relays and draggables need one to meet triggers).
 void BodyForm(ObjectFormContext& fc) { fc.Component("Rigidbody2D", fc.object.Find("body")->line); }
 
 void RegisterEngineForms(std::vector<ObjectFormEntry>& forms) {
     forms.push_back({{"sprite", "order", "color"}, 0, SpriteForm});
+    forms.push_back({{"animator"}, 5, AnimatorForm});
     forms.push_back({{"collider"}, 20, ColliderForm});
     forms.push_back({{"body"}, 25, BodyForm});
 }

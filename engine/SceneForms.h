@@ -6,6 +6,7 @@
 //     position: [-1.6, -0.4]
 //     sprite: Level1/sun        # a sprite renderer (form of the engine; `order`, `color`)
 //     order: 10
+//     animator: Level1/Sun      # an animator with that controller
 //     collider: [0.8, 1.0]      # a trigger box; its size defaults to the sprite's
 //     components:               # listed components of a type a form made are merged over it
 //       - { type: SpriteRenderer, color: [1, 1, 1, 0.3] }

@@ -7,6 +7,7 @@
 //   drag: true | {fields}      a Dragger with the box and a rigid body
 //   trigger: true | {fields}   a TriggerEmitter (trigger relay) with the box and a rigid body
 //   rotate: true | {fields}    a Rotater with the box
+//   swipe: true | {fields}     a Swiper with the box and a rigid body
 //   lily: {fields} | ASSET     a character: an Animator and the character's controller, whose
 //   bobba: ...                 `_animator` is the object itself; `controller` names the
 //                              animator's asset (default: the `_standardAnimController`, or
@@ -83,7 +84,8 @@ engine::ObjectForm Part(std::string key, std::string type, bool body) {
         }
         engine::FormCollider(fc, value.line);
         // One body, before the parts, when any part of the object meets triggers.
-        if (body || fc.object.Find("drag") || fc.object.Find("trigger")) fc.Component("Rigidbody2D", value.line);
+        if (body || fc.object.Find("drag") || fc.object.Find("trigger") || fc.object.Find("swipe"))
+            fc.Component("Rigidbody2D", value.line);
         fc.CopyFields(value, fc.Component(type, value.line));
     };
 }
@@ -115,6 +117,7 @@ const bool registered = [] {
     engine::RegisterObjectForm({"rotate"}, 30, Part("rotate", "Rotater", false));
     engine::RegisterObjectForm({"drag"}, 30, Part("drag", "Dragger", true));
     engine::RegisterObjectForm({"trigger"}, 30, Part("trigger", "TriggerEmitter", true));
+    engine::RegisterObjectForm({"swipe"}, 30, Part("swipe", "Swiper", true));
     for (const char* name : {"Lily", "Bobba", "Butterfly", "DrWorry", "Gorilla", "Granny", "Gymmy", "Jenny", "Judy",
                              "Larry", "Martian", "RirerEro", "Rock", "Snake", "Tiki"}) {
         std::string key = name;
