@@ -18,7 +18,8 @@ constexpr float OUTLINE_FRACTION = 0.06f;  // of the font size
 constexpr float LIGHT_TEXT = 0.6f;         // luminance above which a label gets its rim
 constexpr int MIN_FONT_PIXELS = 4;
 constexpr int MAX_FONT_PIXELS = 512;
-constexpr long CACHE_FRAMES = 120;  // a text line unused this long is dropped
+constexpr long CACHE_FRAMES = 120;
+constexpr float DIRECT_FRACTION = 0.15f;  // of the screen: pictures bigger than this are drawn directly  // a text line unused this long is dropped
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -150,6 +151,16 @@ void Painter::Placeholder(const DrawItem& item) {
 void Painter::Layered(const DrawItem& item) {
     float w = (item.corners[1] - item.corners[0]).Magnitude();
     float h = (item.corners[3] - item.corners[0]).Magnitude();
+    // Big upright pictures are drawn layer by layer each frame: cheaper than a texture that
+    // covers much of the screen.
+    const auto& k = item.corners;
+    bool upright = std::fabs(k[0].y - k[1].y) < 0.01f && std::fabs(k[0].x - k[3].x) < 0.01f && k[1].x > k[0].x &&
+                   k[3].y > k[0].y;
+    float screen = static_cast<float>(engine::Screen::width) * Height();
+    if (item.picture && upright && item.fill >= 1 && w * h > screen * DIRECT_FRACTION) {
+        _layered.DrawDirect(*item.picture, item.face, SDL_FRect{k[0].x, Height() - k[3].y, w, h}, item.color);
+        return;
+    }
     SDL_Texture* texture = item.picture ? _layered.Get(item.name, *item.picture, item.face, w, h) : nullptr;
     if (!texture) {
         if (w >= 1 && h >= 1) Placeholder(item);

@@ -39,9 +39,9 @@ struct Box {
     SDL_FPoint Fraction(engine::Vector2 p) const { return Place(p.x * width, p.y * height); }
 };
 
-Box BoxOf(const engine::PictureLayer& l, float w, float h) {
+Box BoxOf(const engine::PictureLayer& l, float x0, float y0, float w, float h) {
     float a = l.rotation * PI / 180;
-    return {w / 2 + l.at.x * w, h / 2 - l.at.y * h, l.size.x * w, l.size.y * h, std::cos(a), std::sin(a), l.flipX, l.flipY};
+    return {x0 + w / 2 + l.at.x * w, y0 + h / 2 - l.at.y * h, l.size.x * w, l.size.y * h, std::cos(a), std::sin(a), l.flipX, l.flipY};
 }
 
 float Cross(SDL_FPoint o, SDL_FPoint a, SDL_FPoint b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -210,8 +210,9 @@ const PictureCache::Glyph* PictureCache::GlyphOf(bool emoji, const std::string& 
 }
 
 void PictureCache::DrawLayer(const engine::PictureLayer& l, const std::string& face, float w, float h) {
-    SDL_Color color{Byte(l.color.r), Byte(l.color.g), Byte(l.color.b), Byte(l.color.a)};
-    Box box = BoxOf(l, w, h);
+    SDL_Color color{Byte(l.color.r * _tint.r), Byte(l.color.g * _tint.g), Byte(l.color.b * _tint.b),
+                    Byte(l.color.a * _tint.a)};
+    Box box = BoxOf(l, _originX, _originY, w, h);
     using K = engine::PictureLayerKind;
     switch (l.kind) {
         case K::Emoji:
@@ -307,12 +308,37 @@ SDL_Texture* PictureCache::Render(const engine::Picture& picture, const std::str
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
     SDL_RenderClear(_renderer);
     SDL_SetRenderDrawBlendMode(_renderer, _drawMode);
+    _originX = _originY = 0;
+    _tint = engine::Color::White();
     for (const engine::PictureLayer& layer : picture.layers)
         DrawLayer(layer, face, static_cast<float>(tw), static_cast<float>(th));
     SDL_SetRenderTarget(_renderer, previous);
     SDL_SetRenderDrawBlendMode(_renderer, previousMode);
     SDL_SetTextureBlendMode(texture, ShowMode());
     return texture;
+}
+
+void PictureCache::DrawDirect(const engine::Picture& picture, const std::string& face, const SDL_FRect& box,
+                              engine::Color tint) {
+    SDL_BlendMode previousMode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(_renderer, &previousMode);
+    SDL_Rect previousClip;
+    SDL_RenderGetClipRect(_renderer, &previousClip);
+    bool clipped = SDL_RenderIsClipEnabled(_renderer);
+    // Layers stay inside the sprite's box, as in a texture.
+    SDL_Rect clip{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
+                  static_cast<int>(std::ceil(box.x + box.w)) - static_cast<int>(std::floor(box.x)),
+                  static_cast<int>(std::ceil(box.y + box.h)) - static_cast<int>(std::floor(box.y))};
+    SDL_RenderSetClipRect(_renderer, &clip);
+    SDL_SetRenderDrawBlendMode(_renderer, _drawMode);
+    _originX = box.x;
+    _originY = box.y;
+    _tint = tint;
+    for (const engine::PictureLayer& layer : picture.layers) DrawLayer(layer, face, box.w, box.h);
+    _originX = _originY = 0;
+    _tint = engine::Color::White();
+    SDL_RenderSetClipRect(_renderer, clipped ? &previousClip : nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, previousMode);
 }
 
 SDL_Texture* PictureCache::Get(const std::string& name, const engine::Picture& picture, const std::string& face,

@@ -31,6 +31,10 @@ public:
     SDL_Texture* Get(const std::string& name, const engine::Picture& picture, const std::string& face, float width,
                      float height);
     bool Premultiplied() const { return _premultiplied; }
+    // Draws `picture` straight onto the current target in the upright box `box` (pixels of the
+    // target, y down), tinted by `tint`: big pictures (backgrounds) cost less drawn so each
+    // frame than copied from a texture of their size.
+    void DrawDirect(const engine::Picture& picture, const std::string& face, const SDL_FRect& box, engine::Color tint);
     // The blend mode for showing the textures.
     SDL_BlendMode ShowMode() const;
     // Drops pictures unused for `frames` frames; `now` counts frames.
@@ -59,6 +63,9 @@ private:
     long _now = 0;
     bool _premultiplied = false;
     SDL_BlendMode _drawMode = SDL_BLENDMODE_BLEND;
+    // Where and how DrawLayer draws: the box's top-left corner on the target and the tint.
+    float _originX = 0, _originY = 0;
+    engine::Color _tint;
     std::map<std::string, Cached> _pictures;
     std::map<std::string, Glyph> _glyphs;  // "e" or "t" + text; null texture: cannot be drawn
     TTF_Font* _emoji = nullptr;
