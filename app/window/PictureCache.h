@@ -3,7 +3,8 @@
 // rounded up to steps about 10 % apart, so that a sprite growing in a tween does not redraw
 // every frame) and kept while it is used. Emoji come from the Noto Color Emoji font, text from
 // DejaVu, shapes are triangles; small pictures are drawn at twice their size and smoothed when
-// shown. The fonts are opened on the first picture that needs them.
+// shown. Big upright pictures can instead be drawn straight onto the screen (DrawDirect). The
+// fonts are opened on the first picture that needs them.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
