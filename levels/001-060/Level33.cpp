@@ -1,0 +1,98 @@
+// Level 33: Tiki keeps popping up to annoy Lily; swiped away, he only comes back. From his
+// second swipe on the sofa can be stretched: upward (Tiki turns up beside it) and then sideways,
+// which hides him behind it.
+#include "levels/LevelSupport.h"
+
+class Level33 : public LevelBase {
+    ZERBIN_COMPONENT(Level33)
+public:
+    void Fields(engine::FieldVisitor& f) override {
+        f("_lilyAnimController", _lilyAnimController);
+        f("_lilylevel33RAC", _lilylevel33RAC);
+        f("_tikiAnimController", _tikiAnimController);
+        f("_tikilevel33RAC", _tikilevel33RAC);
+        f("_tiki", _tiki);
+        f("_tikiPositions", _tikiPositions);
+        f("_sofa", _sofa);
+    }
+
+    void Start() override {
+        levels::Sound("Lily kardes sing");
+        _lilyAnimController->PlayStandardAnim(_lilylevel33RAC, "level33_lily_angry");
+        _tikiAnimController->PlayStandardAnim(_tikilevel33RAC, "level33_tiki_curious_1");
+        _tikiSp = _tiki->Transform().Position();
+        _tiki->swipeOptions[0].onSwiped.Add([this] { OnTikiSwiped(); });
+        _sofa->swipeOptions[0].onSwiped.Add([this] { OnSofaStretchedUp(); });
+        _sofa->swipeOptions[1].onSwiped.Add([this] { OnSofaStretchedSideways(); });
+    }
+
+private:
+    // Tiki goes away and comes back 1.5 s later: beside Lily after odd swipes, at his start
+    // after even ones.
+    engine::Task<> OnTikiSwiped() {
+        _tiki->GameObject().SetActive(false);
+        levels::Sound("Blip");
+        ++_cnt;
+        if (first) {
+            co_await engine::Delay(1500);
+            first = false;
+            ShowTikiAt(_tikiPositions[0]->Position());
+            levels::Sound("33_Lily kardes gulme");
+            if (_cnt == 3) levels::Sound("Lily - sinirli");
+            _lilyAnimController->PlayStandardAnim(_lilylevel33RAC, "level33_lily_angry_looking_opposite");
+            _tikiAnimController->PlayStandardAnim(_tikilevel33RAC, "level33_tiki_curious_1_2");
+        } else {
+            _sofa->Interactable = true;
+            co_await engine::Delay(1500);
+            ShowTikiAt(_tikiSp);
+            levels::Sound("Lily kardes sing");
+            _lilyAnimController->PlayStandardAnim(_lilylevel33RAC, "level33_lily_angry");
+            _tikiAnimController->PlayStandardAnim(_tikilevel33RAC, "level33_tiki_curious_1");
+            first = true;
+        }
+    }
+
+    engine::Task<> OnSofaStretchedUp() {
+        if (over) co_return;
+        SofaRenderer().SetSize({3.17f, 2.5f});
+        levels::Sound("33_koltuk-büyüme");
+        _tiki->Interactable = false;
+        co_await engine::Delay(1500);
+        ShowTikiAt(_tikiPositions[1]->Position());
+        levels::Sound("33_Lily kardes gulme");
+        _tikiAnimController->PlayStandardAnim(_tikilevel33RAC, "level33_tiki_curious_2");
+        _lilyAnimController->PlayStandardAnim(_lilylevel33RAC, "level33_lily_angry_looking_opposite");
+        verticalSwiped = true;
+    }
+
+    void OnSofaStretchedSideways() {
+        if (over || !verticalSwiped) return;
+        over = true;
+        SofaRenderer().SetSize({5.5f, 2.5f});
+        levels::Sound("33_koltuk-büyüme");
+        _lilyAnimController->PlayStandardAnim(_lilylevel33RAC, "level33_lily_happy");
+        Win(1.5f);
+    }
+
+    void ShowTikiAt(engine::Vector3 position) {
+        _tiki->Transform().SetPosition(position);
+        _tiki->GameObject().SetActive(true);
+        levels::Sound("Blip");
+    }
+
+    engine::SpriteRenderer& SofaRenderer() { return *_sofa->GameObject().GetComponent<engine::SpriteRenderer>(); }
+
+    engine::Ref<LilyAnimController> _lilyAnimController;
+    std::shared_ptr<engine::AnimatorController> _lilylevel33RAC;
+    engine::Ref<TikiAnimController> _tikiAnimController;
+    std::shared_ptr<engine::AnimatorController> _tikilevel33RAC;
+    engine::Ref<Swiper> _tiki;
+    std::vector<engine::Ref<engine::Transform>> _tikiPositions;
+    engine::Ref<Swiper> _sofa;
+    bool first = true;
+    bool verticalSwiped = false;
+    engine::Vector3 _tikiSp;
+    int _cnt = 0;
+};
+
+ZERBIN_REGISTER_COMPONENT(Level33)
