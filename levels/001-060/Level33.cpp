@@ -74,7 +74,11 @@ private:
         Win(1.5f);
     }
 
+    // Tiki was hidden by his own swipe, inside the swiper's event: the swiper marks that
+    // direction as sent after its listeners have run, when he is already gone, and hidden he
+    // never hears the release that would clear it. He comes back ready to be swiped again.
     void ShowTikiAt(engine::Vector3 position) {
+        _tiki->swipeOptions[0].isEventSent = false;
         _tiki->Transform().SetPosition(position);
         _tiki->GameObject().SetActive(true);
         levels::Sound("Blip");
