@@ -5,24 +5,11 @@
 
 #include "shell/PlayerPrefsManager.h"
 
-class Level31 : public LevelBase {
-    ZERBIN_COMPONENT(Level31)
+class Level31 : public levels::Level {
+    ZERBIN_LEVEL(Level31)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lilylevel31RAC", _lilylevel31RAC);
-        f("_foot", _foot);
-        f("_hairPiece", _hairPiece);
-        f("_bangs", _bangs);
-        f("_shoes", _shoes);
-        f("_soil", _soil);
-        f("_lily", _lily);
-        f("_floor", _floor);
-        f("_floorLimitPos", _floorLimitPos);
-    }
-
     void Start() override {
-        _lilyAnimController->PlayStandardAnim(_lilylevel31RAC, "level31_lily_with_shoes");
+        State(_lilyAnimController, _lilylevel31RAC, "level31_lily_with_shoes");
         _bangs->SetEnabled(false);
         _floor->DragStartedEvent.Add([] { levels::Sound("appear"); });
         _floor->DragEndedEvent.Add([this] { OnFloorReleased(); });
@@ -41,7 +28,7 @@ private:
     }
 
     void OnFootPressed() {
-        _lilyAnimController->PlayStandardAnim(_lilylevel31RAC, "level31_lily_without_shoes");
+        State(_lilyAnimController, _lilylevel31RAC, "level31_lily_without_shoes");
         const std::string worn = PlayerPrefsManager::GetCurrentItemName(Characters::Lily, Categories::Shoes);
         for (std::size_t i = 0; i < std::size(SHOE_NAMES) && i < _shoes.size(); ++i)
             if (worn == SHOE_NAMES[i]) _shoes[i]->SetActive(true);
@@ -55,21 +42,21 @@ private:
         levels::Sound("release yerlestirme");
         _hairPiece->SetActive(false);
         _bangs->SetEnabled(true);
-        _lilyAnimController->PlayStandardAnim(_lilylevel31RAC, "level31_lily_happy");
+        State(_lilyAnimController, _lilylevel31RAC, "level31_lily_happy");
         levels::Sound("Lily - Hmm");
         Win(1.5f);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lilylevel31RAC;
-    engine::Ref<Toucher> _foot;
-    engine::Ref<engine::GameObject> _hairPiece;
-    engine::Ref<engine::SpriteRenderer> _bangs;
-    std::vector<engine::Ref<engine::GameObject>> _shoes;
-    engine::Ref<TriggerEmitter> _soil;
-    engine::Ref<Dragger> _lily;
-    engine::Ref<Dragger> _floor;
-    engine::Ref<engine::Transform> _floorLimitPos;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilylevel31RAC);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _foot);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _hairPiece);
+    ZERBIN_FIELD(engine::Ref<engine::SpriteRenderer>, _bangs);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, _shoes, 6);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _soil);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _lily);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _floor);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _floorLimitPos);
 };
 
 ZERBIN_REGISTER_COMPONENT(Level31)

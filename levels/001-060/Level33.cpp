@@ -3,23 +3,13 @@
 // which hides him behind it.
 #include "levels/LevelSupport.h"
 
-class Level33 : public LevelBase {
-    ZERBIN_COMPONENT(Level33)
+class Level33 : public levels::Level {
+    ZERBIN_LEVEL(Level33)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lilylevel33RAC", _lilylevel33RAC);
-        f("_tikiAnimController", _tikiAnimController);
-        f("_tikilevel33RAC", _tikilevel33RAC);
-        f("_tiki", _tiki);
-        f("_tikiPositions", _tikiPositions);
-        f("_sofa", _sofa);
-    }
-
     void Start() override {
         levels::Sound("Lily kardes sing");
-        _lilyAnimController->PlayStandardAnim(_lilylevel33RAC, "level33_lily_angry");
-        _tikiAnimController->PlayStandardAnim(_tikilevel33RAC, "level33_tiki_curious_1");
+        State(_lilyAnimController, _lilylevel33RAC, "level33_lily_angry");
+        State(_tikiAnimController, _tikilevel33RAC, "level33_tiki_curious_1");
         _tikiSp = _tiki->Transform().Position();
         _tiki->swipeOptions[0].onSwiped.Add([this] { OnTikiSwiped(); });
         _sofa->swipeOptions[0].onSwiped.Add([this] { OnSofaStretchedUp(); });
@@ -34,20 +24,20 @@ private:
         levels::Sound("Blip");
         ++_cnt;
         if (first) {
-            co_await engine::Delay(1500);
+            co_await Wait(1500ms, RealTime);
             first = false;
             ShowTikiAt(_tikiPositions[0]->Position());
             levels::Sound("33_Lily kardes gulme");
             if (_cnt == 3) levels::Sound("Lily - sinirli");
-            _lilyAnimController->PlayStandardAnim(_lilylevel33RAC, "level33_lily_angry_looking_opposite");
-            _tikiAnimController->PlayStandardAnim(_tikilevel33RAC, "level33_tiki_curious_1_2");
+            State(_lilyAnimController, _lilylevel33RAC, "level33_lily_angry_looking_opposite");
+            State(_tikiAnimController, _tikilevel33RAC, "level33_tiki_curious_1_2");
         } else {
             _sofa->Interactable = true;
-            co_await engine::Delay(1500);
+            co_await Wait(1500ms, RealTime);
             ShowTikiAt(_tikiSp);
             levels::Sound("Lily kardes sing");
-            _lilyAnimController->PlayStandardAnim(_lilylevel33RAC, "level33_lily_angry");
-            _tikiAnimController->PlayStandardAnim(_tikilevel33RAC, "level33_tiki_curious_1");
+            State(_lilyAnimController, _lilylevel33RAC, "level33_lily_angry");
+            State(_tikiAnimController, _tikilevel33RAC, "level33_tiki_curious_1");
             first = true;
         }
     }
@@ -57,11 +47,11 @@ private:
         SofaRenderer().SetSize({3.17f, 2.5f});
         levels::Sound("33_koltuk-büyüme");
         _tiki->Interactable = false;
-        co_await engine::Delay(1500);
+        co_await Wait(1500ms, RealTime);
         ShowTikiAt(_tikiPositions[1]->Position());
         levels::Sound("33_Lily kardes gulme");
-        _tikiAnimController->PlayStandardAnim(_tikilevel33RAC, "level33_tiki_curious_2");
-        _lilyAnimController->PlayStandardAnim(_lilylevel33RAC, "level33_lily_angry_looking_opposite");
+        State(_tikiAnimController, _tikilevel33RAC, "level33_tiki_curious_2");
+        State(_lilyAnimController, _lilylevel33RAC, "level33_lily_angry_looking_opposite");
         verticalSwiped = true;
     }
 
@@ -70,7 +60,7 @@ private:
         over = true;
         SofaRenderer().SetSize({5.5f, 2.5f});
         levels::Sound("33_koltuk-büyüme");
-        _lilyAnimController->PlayStandardAnim(_lilylevel33RAC, "level33_lily_happy");
+        State(_lilyAnimController, _lilylevel33RAC, "level33_lily_happy");
         Win(1.5f);
     }
 
@@ -86,13 +76,13 @@ private:
 
     engine::SpriteRenderer& SofaRenderer() { return *_sofa->GameObject().GetComponent<engine::SpriteRenderer>(); }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lilylevel33RAC;
-    engine::Ref<TikiAnimController> _tikiAnimController;
-    std::shared_ptr<engine::AnimatorController> _tikilevel33RAC;
-    engine::Ref<Swiper> _tiki;
-    std::vector<engine::Ref<engine::Transform>> _tikiPositions;
-    engine::Ref<Swiper> _sofa;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilylevel33RAC);
+    ZERBIN_FIELD(engine::Ref<TikiAnimController>, _tikiAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _tikilevel33RAC);
+    ZERBIN_FIELD(engine::Ref<Swiper>, _tiki);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::Transform>>, _tikiPositions, 2);
+    ZERBIN_FIELD(engine::Ref<Swiper>, _sofa);
     bool first = true;
     bool verticalSwiped = false;
     engine::Vector3 _tikiSp;

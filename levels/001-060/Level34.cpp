@@ -2,28 +2,16 @@
 // sock dropped on Tiki stuffs his mouth.
 #include "levels/LevelSupport.h"
 
-class Level34 : public LevelBase {
-    ZERBIN_COMPONENT(Level34)
+class Level34 : public levels::Level {
+    ZERBIN_LEVEL(Level34)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lilylevel34RAC", _lilylevel34RAC);
-        f("_lilylevel7RAC", _lilylevel7RAC);
-        f("_tikiAnimController", _tikiAnimController);
-        f("_tikilevel34RAC", _tikilevel34RAC);
-        f("_tikiFoots", _tikiFoots);
-        f("_sock", _sock);
-        f("_tiki", _tiki);
-        f("_music", _music);
-    }
-
     void Start() override {
         PlayLoop("34_kardes sarki söyleme");
         ExtensionMethods::WaitAndDo(this, 5, [this] {
             if (_music->ActiveSelf()) levels::Sound("Lily  Fail");
         });
-        _lilyAnimController->PlayStandardAnim(_lilylevel34RAC, "level34_lily_crying");
-        _tikiAnimController->PlayStandardAnim(_tikilevel34RAC, "level34_tiki_singing");
+        State(_lilyAnimController, _lilylevel34RAC, "level34_lily_crying");
+        State(_tikiAnimController, _tikilevel34RAC, "level34_tiki_singing");
         for (const engine::Ref<Toucher>& foot : _tikiFoots) foot->onPress.Add([this, foot] { OnFootPressed(foot); });
         _tiki->OnTriggerEnter2d.Add([this](engine::Collider2D& other) { OnTikiEnter(other); });
     }
@@ -47,7 +35,7 @@ private:
 
     void OnFootPressed(const engine::Ref<Toucher>& foot) {
         _sock->SetActive(true);
-        _tikiAnimController->PlayStandardAnim(_tikilevel34RAC, "level34_tiki_singing_without_socks");
+        State(_tikiAnimController, _tikilevel34RAC, "level34_tiki_singing_without_socks");
         foot->Interactable = false;
         levels::Sound("Blip");
     }
@@ -61,21 +49,21 @@ private:
         _music->SetActive(false);
         StopSong();
         levels::Sound("34_kardes agzìna corap tìkìlìnca");
-        _tikiAnimController->PlayStandardAnim(_tikilevel34RAC, "level34_tiki_socks");
-        _lilyAnimController->PlayStandardAnim(_lilylevel7RAC, "level7_laugh");
+        State(_tikiAnimController, _tikilevel34RAC, "level34_tiki_socks");
+        State(_lilyAnimController, _lilylevel7RAC, "level7_laugh");
         levels::Sound("Lily - mutlu gulme");
         Win(1.5f);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lilylevel34RAC;
-    std::shared_ptr<engine::AnimatorController> _lilylevel7RAC;
-    engine::Ref<TikiAnimController> _tikiAnimController;
-    std::shared_ptr<engine::AnimatorController> _tikilevel34RAC;
-    std::vector<engine::Ref<Toucher>> _tikiFoots;
-    engine::Ref<engine::GameObject> _sock;
-    engine::Ref<TriggerEmitter> _tiki;
-    engine::Ref<engine::GameObject> _music;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilylevel34RAC);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilylevel7RAC);
+    ZERBIN_FIELD(engine::Ref<TikiAnimController>, _tikiAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _tikilevel34RAC);
+    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _tikiFoots, 1);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _sock);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _tiki);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _music);
     engine::PlaySoundResult _result;
 };
 

@@ -3,17 +3,9 @@
 // its swipe lets her fall out of bed.
 #include "levels/LevelSupport.h"
 
-class Level35 : public LevelBase {
-    ZERBIN_COMPONENT(Level35)
+class Level35 : public levels::Level {
+    ZERBIN_LEVEL(Level35)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lily40RAC", _lily40RAC);
-        f("_grannyAnimController", _grannyAnimController);
-        f("_grannylevel35RAC", _grannylevel35RAC);
-        f("_granny", _granny);
-    }
-
     void Start() override { Sleep(); }
 
     void OnDestroy() override { _cts.Cancel(); }
@@ -25,7 +17,7 @@ private:
     // The whole level: four rolls, each to be answered by a swipe the other way.
     engine::Task<> Sleep() {
         PlaySoundLoopAsync("Horlama sesi loop olacak", _cts.Token(), 5);
-        _lilyAnimController->PlayStandardAnim(_lily40RAC, "level40_lily_worried");
+        State(_lilyAnimController, _lily40RAC, "level40_lily_worried");
         _granny->swipeOptions[0].onSwiped.Add([this] {
             rightSwiped = true;
             levels::Sound("swish");
@@ -65,18 +57,17 @@ private:
         co_await RollBack(RIGHT);
         levels::Sound("35_Granny_wakeup");
         _lilyAnimController->PlayHappyIdle();
-        co_await engine::Delay(
-            _grannyAnimController->PlayAndGetLength(_grannylevel35RAC, "level35_granny_wake_up"));
+        co_await Wait(StateLength(_grannyAnimController, _grannylevel35RAC, "level35_granny_wake_up"), RealTime);
         Win(1);
     }
 
     engine::Task<> Roll(const char* state) {
-        co_await engine::Delay(_grannyAnimController->PlayAndGetLength(_grannylevel35RAC, state));
+        co_await Wait(StateLength(_grannyAnimController, _grannylevel35RAC, state), RealTime);
     }
 
     // The roll played backwards: from the clip's end to its start.
     engine::Task<> RollBack(const char* state) {
-        co_await engine::Delay(_grannyAnimController->PlayAndGetLength(_grannylevel35RAC, state, -1, 1));
+        co_await Wait(levels::Ms(_grannyAnimController->PlayAndGetLength(_grannylevel35RAC, state, -1, 1)), RealTime);
     }
 
     // Granny falls out of bed, to the left when `left`, and the level fails.
@@ -85,16 +76,16 @@ private:
         _cts.Cancel();
         levels::Sound("35_Granny huh");
         levels::Sound("35_Granny_fall");
-        co_await engine::Delay(_grannyAnimController->PlayAndGetLength(_grannylevel35RAC, "level35_granny_falls"));
+        co_await Wait(StateLength(_grannyAnimController, _grannylevel35RAC, "level35_granny_falls"), RealTime);
         _grannyAnimController->DisableAnimator();
         LevelBase::Res(0);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lily40RAC;
-    engine::Ref<GrannyAnimController> _grannyAnimController;
-    std::shared_ptr<engine::AnimatorController> _grannylevel35RAC;
-    engine::Ref<Swiper> _granny;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lily40RAC);
+    ZERBIN_FIELD(engine::Ref<GrannyAnimController>, _grannyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _grannylevel35RAC);
+    ZERBIN_FIELD(engine::Ref<Swiper>, _granny);
     bool rightSwiped = false;
     bool leftSwiped = false;
     engine::CancellationTokenSource _cts;

@@ -2,21 +2,12 @@
 // chokes Lily; a sixth bursts the box.
 #include "levels/LevelSupport.h"
 
-class Level36 : public LevelBase {
-    ZERBIN_COMPONENT(Level36)
+class Level36 : public levels::Level {
+    ZERBIN_LEVEL(Level36)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lilylevel36RAC", _lilylevel36RAC);
-        f("_lily", _lily);
-        f("_box", _box);
-        f("_boxCandy", _boxCandy);
-        f("_boxCandies", _boxCandies);
-    }
-
     void Start() override {
         levels::Sound("Lily - Hmm");
-        _lilyAnimController->PlayStandardAnim(_lilylevel36RAC, "level36_lily_sitting");
+        State(_lilyAnimController, _lilylevel36RAC, "level36_lily_sitting");
         _lily->OnTriggerEnter2d.Add([this](engine::Collider2D& other) { OnLilyEnter(other); });
         _box->OnTriggerEnter2d.Add([this](engine::Collider2D& other) { OnBoxEnter(other); });
     }
@@ -26,18 +17,18 @@ private:
         if (over || !other.GameObject().CompareTag("Object")) co_return;
         ++_lilyCnt;
         other.GameObject().SetActive(false);
-        _lilyAnimController->PlayStandardAnim(_lilylevel36RAC, "level36_lily_eating");
+        State(_lilyAnimController, _lilylevel36RAC, "level36_lily_eating");
         levels::Sound("36_eating candy");
         if (_lilyCnt > 3) {
             over = true;
             _lily->SetEnabled(false);
-            co_await engine::Delay(1000);
-            _lilyAnimController->PlayStandardAnim(_lilylevel36RAC, "level36_green_face");
+            co_await Wait(1000ms, RealTime);
+            State(_lilyAnimController, _lilylevel36RAC, "level36_green_face");
             levels::Sound("36_Lily_choke");
             Res(1.5f);
         } else {
-            co_await engine::Delay(2000);
-            _lilyAnimController->PlayStandardAnim(_lilylevel36RAC, "level36_lily_sitting");
+            co_await Wait(2000ms, RealTime);
+            State(_lilyAnimController, _lilylevel36RAC, "level36_lily_sitting");
             WinTest();
         }
     }
@@ -52,7 +43,7 @@ private:
             over = true;
             _box->SetEnabled(false);
             engine::DOShakePosition(box, 1, 0.1f, 10, 90, false, true);
-            co_await engine::Delay(500);
+            co_await Wait(500ms, RealTime);
             const engine::Vector3 at = box.Position();
             for (const engine::Ref<engine::Transform>& candy : _boxCandies) {
                 const engine::Vector3 end{at.x + engine::Random::Range(-1.3f, 1.3f),
@@ -62,7 +53,7 @@ private:
             Res(1);
         } else {
             engine::DOShakePosition(box, 0.5f, 0.05f, 10, 90, false, true);
-            co_await engine::Delay(500);
+            co_await Wait(500ms, RealTime);
             WinTest();
         }
     }
@@ -73,12 +64,12 @@ private:
         Win(1.5f);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lilylevel36RAC;
-    engine::Ref<TriggerEmitter> _lily;
-    engine::Ref<TriggerEmitter> _box;
-    engine::Ref<engine::GameObject> _boxCandy;
-    std::vector<engine::Ref<engine::Transform>> _boxCandies;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilylevel36RAC);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _lily);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _boxCandy);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::Transform>>, _boxCandies);
     int _lilyCnt = 0;
     int _boxCnt = 0;
 };

@@ -2,20 +2,12 @@
 // full circles, and she cheers.
 #include "levels/LevelSupport.h"
 
-class Level37 : public LevelBase {
-    ZERBIN_COMPONENT(Level37)
+class Level37 : public levels::Level {
+    ZERBIN_LEVEL(Level37)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lilylevel37RAC", _lilylevel37RAC);
-        f("_swing", _swing);
-        f("_line1", _line1);
-        f("_line2", _line2);
-    }
-
     void Start() override {
         levels::Sound("Lily - Sad");
-        _lilyAnimController->PlayStandardAnim(_lilylevel37RAC, "level37_lily_swinging");
+        State(_lilyAnimController, _lilylevel37RAC, "level37_lily_swinging");
         engine::DORotate(*_swing, {0, 0, 5}, 1.5f)
             .SetEase(engine::Ease::Linear)
             .SetLoops(-1, engine::LoopType::Yoyo);
@@ -24,7 +16,7 @@ public:
     void Update() override {
         if (over || engine::Input::Orientation() != engine::DeviceOrientation::PortraitUpsideDown) return;
         over = true;
-        _lilyAnimController->PlayStandardAnim(_lilylevel37RAC, "level37_lily_happy");
+        State(_lilyAnimController, _lilylevel37RAC, "level37_lily_happy");
         Flash();
         levels::Sound("36_whoosh");
         // The circles replace the back-and-forth swinging, which would fight them for the angle.
@@ -52,11 +44,11 @@ private:
             engine::DOFade(*line, 1, 0.3f).SetLoops(2, engine::LoopType::Yoyo);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lilylevel37RAC;
-    engine::Ref<engine::Transform> _swing;
-    engine::Ref<engine::SpriteRenderer> _line1;
-    engine::Ref<engine::SpriteRenderer> _line2;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilylevel37RAC);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _swing);
+    ZERBIN_FIELD(engine::Ref<engine::SpriteRenderer>, _line1);
+    ZERBIN_FIELD(engine::Ref<engine::SpriteRenderer>, _line2);
     int cnt = 0;
 };
 

@@ -3,25 +3,13 @@
 // the bottle explode.
 #include "levels/LevelSupport.h"
 
-class Level38 : public LevelBase {
-    ZERBIN_COMPONENT(Level38)
+class Level38 : public levels::Level {
+    ZERBIN_LEVEL(Level38)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_drWorryAnimController", _drWorryAnimController);
-        f("_drlevel38RAC", _drlevel38RAC);
-        f("_bottle", _bottle);
-        f("_bottleColors", _bottleColors);
-        f("_explosion", _explosion);
-        f("_machineClosedDoor", _machineClosedDoor);
-        f("_machineOpenDoor", _machineOpenDoor);
-        f("_machineTurning", _machineTurning);
-        f("_machine", _machine);
-    }
-
     void Start() override {
-        _drWorryAnimController->PlayStandardAnim(_drlevel38RAC, "level38_drworry_idle");
+        State(_drWorryAnimController, _drlevel38RAC, "level38_drworry_idle");
         _machineClosedDoor->onPress.Add([this] {
-            ExtensionMethods::ReplaceWith(&_machineClosedDoor->GameObject(), _machineOpenDoor);
+            Replace(_machineClosedDoor, _machineOpenDoor);
             levels::Sound("banyo dolabi acma");
         });
         _machine->OnTriggerEnter2d.Add([this](engine::Collider2D& other) { OnMachineEnter(other); });
@@ -35,12 +23,12 @@ private:
         engine::Ref<engine::GameObject> potion(&other.GameObject());
         _machine->SetEnabled(false);
         potion->SetActive(false);
-        ExtensionMethods::ReplaceWith(_machineOpenDoor, &_machineClosedDoor->GameObject());
+        Replace(_machineOpenDoor, _machineClosedDoor);
         _machineTurning->SetActive(true);
         levels::Sound("36_whoosh");
-        co_await engine::Delay(1500);
+        co_await Wait(1500ms, RealTime);
         _machineTurning->SetActive(false);
-        ExtensionMethods::ReplaceWith(&_machineClosedDoor->GameObject(), _machineOpenDoor);
+        Replace(_machineClosedDoor, _machineOpenDoor);
         potion->SetActive(true);
         potion->Transform().GetChild(0)->GameObject().SetActive(true);
         ++index;
@@ -52,7 +40,7 @@ private:
         engine::Ref<engine::GameObject> potion(&other.GameObject());
         engine::Ref<Dragger> dragger(potion->GetComponent<Dragger>());
         dragger->Interactable = false;
-        co_await engine::Delay(300);
+        co_await Wait(300ms, RealTime);
         dragger->ResetPosition();
         // A potion that reached the bottle while the outcome of another was being decided.
         if (over) co_return;
@@ -74,21 +62,21 @@ private:
         if (name == "green") levels::Sound("38_sivi_dolma");
         if (name == "purple") {
             over = true;
-            _drWorryAnimController->PlayStandardAnim(_drlevel38RAC, "level38_drworry_happy");
+            State(_drWorryAnimController, _drlevel38RAC, "level38_drworry_happy");
             levels::Sound("Dr Worry - wow");
             Win(1.5f);
         }
     }
 
-    engine::Ref<DrWorryAnimController> _drWorryAnimController;
-    std::shared_ptr<engine::AnimatorController> _drlevel38RAC;
-    engine::Ref<TriggerEmitter> _bottle;
-    std::vector<engine::Ref<engine::GameObject>> _bottleColors;
-    engine::Ref<engine::GameObject> _explosion;
-    engine::Ref<Toucher> _machineClosedDoor;
-    engine::Ref<engine::GameObject> _machineOpenDoor;
-    engine::Ref<engine::GameObject> _machineTurning;
-    engine::Ref<TriggerEmitter> _machine;
+    ZERBIN_FIELD(engine::Ref<DrWorryAnimController>, _drWorryAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _drlevel38RAC);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _bottle);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, _bottleColors, 5);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _explosion);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _machineClosedDoor);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _machineOpenDoor);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _machineTurning);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _machine);
     int index = 0;
 };
 

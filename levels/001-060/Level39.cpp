@@ -2,19 +2,12 @@
 // it, and with both filled he is happy.
 #include "levels/LevelSupport.h"
 
-class Level39 : public LevelBase {
-    ZERBIN_COMPONENT(Level39)
+class Level39 : public levels::Level {
+    ZERBIN_LEVEL(Level39)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_drWorryAnimController", _drWorryAnimController);
-        f("_drlevel39RAC", _drlevel39RAC);
-        f("_uppperCircle", _uppperCircle);
-        f("_lowerCircle", _lowerCircle);
-    }
-
     void Start() override {
         levels::Sound("Worry - Huh!");
-        _drWorryAnimController->PlayStandardAnim(_drlevel39RAC, "level39_drworry_idle");
+        State(_drWorryAnimController, _drlevel39RAC, "level39_drworry_idle");
         _uppperCircle->OnTriggerEnter2d.Add(
             [this](engine::Collider2D& other) { OnCircleEnter(other, _uppperCircle, _upperDone, _lowerDone); });
         _lowerCircle->OnTriggerEnter2d.Add(
@@ -30,15 +23,15 @@ private:
         circle->GameObject().GetComponent<engine::SpriteRenderer>()->SetColor({1, 1, 1, 1});
         done = true;
         if (!otherDone) return;
-        _drWorryAnimController->PlayStandardAnim(_drlevel39RAC, "level39_drworry_happy");
+        State(_drWorryAnimController, _drlevel39RAC, "level39_drworry_happy");
         levels::Sound("Worry - hmm");
         Win(1.5f);
     }
 
-    engine::Ref<DrWorryAnimController> _drWorryAnimController;
-    std::shared_ptr<engine::AnimatorController> _drlevel39RAC;
-    engine::Ref<TriggerEmitter> _uppperCircle;
-    engine::Ref<TriggerEmitter> _lowerCircle;
+    ZERBIN_FIELD(engine::Ref<DrWorryAnimController>, _drWorryAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _drlevel39RAC);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _uppperCircle);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _lowerCircle);
     bool _upperDone = false;
     bool _lowerDone = false;
 };

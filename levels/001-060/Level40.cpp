@@ -1,21 +1,13 @@
 // Level 40: Granny is bent over with a sore back. Pinched taller, she straightens up.
 #include "levels/LevelSupport.h"
 
-class Level40 : public LevelBase {
-    ZERBIN_COMPONENT(Level40)
+class Level40 : public levels::Level {
+    ZERBIN_LEVEL(Level40)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lilylevel40RAC", _lilylevel40RAC);
-        f("_grannyAnimController", _grannyAnimController);
-        f("_grannylevel40RAC", _grannylevel40RAC);
-        f("_granny", _granny);
-    }
-
     void Start() override {
         PlaySoundConsecutively({"Lily - Sad", "40_Granny_pain"}, _cts.Token());
-        _lilyAnimController->PlayStandardAnim(_lilylevel40RAC, "level40_lily_worried");
-        _grannyAnimController->PlayStandardAnim(_grannylevel40RAC, "level40_granny_idle");
+        State(_lilyAnimController, _lilylevel40RAC, "level40_lily_worried");
+        State(_grannyAnimController, _grannylevel40RAC, "level40_granny_idle");
     }
 
     void Update() override {
@@ -31,19 +23,18 @@ private:
         _granny->Interactable = false;
         _cts.Cancel();
         levels::Sound("40_granny_stretch");
-        co_await engine::Delay(_grannyAnimController->PlayAndGetLength(_grannylevel40RAC, "level40_granny_stretch"));
-        co_await engine::Delay(
-            _grannyAnimController->PlayAndGetLength(_grannylevel40RAC, "level40_granny_strech_back"));
-        _grannyAnimController->PlayStandardAnim(_grannylevel40RAC, "level40_granny_happy");
-        _lilyAnimController->PlayStandardAnim(_lilylevel40RAC, "level40_lily_happy");
+        co_await Wait(StateLength(_grannyAnimController, _grannylevel40RAC, "level40_granny_stretch"), RealTime);
+        co_await Wait(StateLength(_grannyAnimController, _grannylevel40RAC, "level40_granny_strech_back"), RealTime);
+        State(_grannyAnimController, _grannylevel40RAC, "level40_granny_happy");
+        State(_lilyAnimController, _lilylevel40RAC, "level40_lily_happy");
         Win(2.5f);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lilylevel40RAC;
-    engine::Ref<GrannyAnimController> _grannyAnimController;
-    std::shared_ptr<engine::AnimatorController> _grannylevel40RAC;
-    engine::Ref<Pincher> _granny;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilylevel40RAC);
+    ZERBIN_FIELD(engine::Ref<GrannyAnimController>, _grannyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _grannylevel40RAC);
+    ZERBIN_FIELD(engine::Ref<Pincher>, _granny);
     bool _stretched = false;
     engine::CancellationTokenSource _cts;
 };
