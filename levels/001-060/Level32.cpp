@@ -20,7 +20,7 @@ public:
 private:
     engine::Task<> OnBearEnter(engine::Collider2D& other) {
         if (!other.GameObject().CompareTag("Object")) co_return;
-        other.GameObject().SetActive(false);
+        Hide(_tshirt);
         Replace(_bear, _bearHappy);
         levels::Sound("32_teddybear");
         co_await Wait(500ms, RealTime);
