@@ -2,32 +2,20 @@
 // him fall off it; then the remote can be dragged to Lily.
 #include "levels/LevelSupport.h"
 
-class Level41 : public LevelBase {
-    ZERBIN_COMPONENT(Level41)
+class Level41 : public levels::Level {
+    ZERBIN_LEVEL(Level41)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lilyRAC", _lilyRAC);
-        f("_bubbaAnimController", _bubbaAnimController);
-        f("_bubbaRAC", _bubbaRAC);
-        f("_bubbaLastPos", _bubbaLastPos);
-        f("_lily", _lily);
-        f("_remote", _remote);
-        f("_lilyRemote", _lilyRemote);
-    }
-
     void Start() override {
         // The chain is never cancelled: the snore plays once after Lily's thought.
         PlaySoundConsecutively({"Lily Thinking", "Horlama sesi loop olacak"}, _cts.Token());
-        _lilyAnimController->PlayStandardAnim(_lilyRAC, "level41_lily_looking_right_left");
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level17_bobba_sleeping");
-        _lily->OnTriggerEnter2d.Add([this](engine::Collider2D& other) { OnLilyEnter(other); });
+        State(_lilyAnimController, _lilyRAC, "level41_lily_looking_right_left");
+        State(_bubbaAnimController, _bubbaRAC, "level17_bobba_sleeping");
+        OnDrop(_lily, "Object", [this](engine::GameObject&) { OnRemoteToLily(); });
     }
 
     // Upside down once is enough: Bobba rolls off and stays off.
     void Update() override {
-        if (done) return;
-        if (engine::Input::Orientation() != engine::DeviceOrientation::PortraitUpsideDown) return;
+        if (done || engine::Input::Orientation() != engine::DeviceOrientation::PortraitUpsideDown) return;
         done = true;
         engine::DOMove(_bubbaAnimController->Transform(), _bubbaLastPos->Position(), 1);
         _remote->Interactable = true;
@@ -35,22 +23,22 @@ public:
     }
 
 private:
-    void OnLilyEnter(engine::Collider2D& other) {
-        if (!other.GameObject().CompareTag("Object")) return;
+    // The remote is taken on arrival, so Lily gets it once.
+    void OnRemoteToLily() {
         levels::Sound("release yerlestirme");
-        ExtensionMethods::ReplaceWith(_remote->GameObject(), _lilyRemote);
-        _lilyAnimController->PlayStandardAnim(_lilyRAC, "level41_lily_happy");
+        Replace(_remote, _lilyRemote);
+        State(_lilyAnimController, _lilyRAC, "level41_lily_happy");
         Win(1.5f);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lilyRAC;
-    engine::Ref<BobbaAnimController> _bubbaAnimController;
-    std::shared_ptr<engine::AnimatorController> _bubbaRAC;
-    engine::Ref<engine::Transform> _bubbaLastPos;
-    engine::Ref<TriggerEmitter> _lily;
-    engine::Ref<Dragger> _remote;
-    engine::Ref<engine::GameObject> _lilyRemote;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
+    ZERBIN_FIELD(engine::Ref<BobbaAnimController>, _bubbaAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _bubbaRAC);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _bubbaLastPos);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _lily);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _remote);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _lilyRemote);
     bool done = false;
     engine::CancellationTokenSource _cts;
 };

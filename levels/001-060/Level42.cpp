@@ -2,46 +2,32 @@
 // fourth he has to run off, and Lily gets the sofa and her channel.
 #include "levels/LevelSupport.h"
 
-class Level42 : public LevelBase {
-    ZERBIN_COMPONENT(Level42)
+class Level42 : public levels::Level {
+    ZERBIN_LEVEL(Level42)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lilyRAC", _lilyRAC);
-        f("_bubbaAnimController", _bubbaAnimController);
-        f("_bubbaRAC", _bubbaRAC);
-        f("_bubba", _bubba);
-        f("_bubbaCoke", _bubbaCoke);
-        f("_sofaLayer", _sofaLayer);
-        f("_bubbaPositions", _bubbaPositions);
-        f("_tvScenes", _tvScenes);
-    }
-
     void Start() override {
         levels::Sound("Lily - sinirli");
-        _lilyAnimController->PlayStandardAnim(_lilyRAC, "level42_lily_sitting_angry");
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level42_bobba_sitting_happy");
-        _bubba->OnTriggerEnter2d.Add([this](engine::Collider2D& other) {
-            if (!other.GameObject().CompareTag("Object")) return;
-            OnDrink(engine::Ref<engine::GameObject>(other.GameObject()));
-        });
+        State(_lilyAnimController, _lilyRAC, "level42_lily_sitting_angry");
+        State(_bubbaAnimController, _bubbaRAC, "level42_bobba_sitting_happy");
+        OnDrop(_bubba, "Object", [this](engine::GameObject& drink) { OnDrink(drink); });
     }
 
 private:
     // Drinks given while another is being drunk count too. The first drink whose wait ends with
-    // four or more given starts the run; once he runs he takes no more drinks.
+    // four or more given starts the run (a count that jumped past four still does); once he
+    // runs he takes no more drinks.
     engine::Task<> OnDrink(engine::Ref<engine::GameObject> drink) {
         if (over) co_return;
         ++cnt;
-        drink->SetActive(false);
-        _bubbaCoke->SetActive(true);
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level42_bobba_sitting_drinking");
+        Hide(drink);
+        Show(_bubbaCoke);
+        State(_bubbaAnimController, _bubbaRAC, "level42_bobba_sitting_drinking");
         levels::Sound("42_drink");
-        co_await engine::Delay(1500);
+        co_await Wait(1500ms, RealTime);
         if (over) co_return;
-        _bubbaCoke->SetActive(false);
+        Hide(_bubbaCoke);
         if (cnt < 4) {
-            _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level42_bobba_sitting_happy");
+            State(_bubbaAnimController, _bubbaRAC, "level42_bobba_sitting_happy");
             co_return;
         }
         over = true;
@@ -50,24 +36,24 @@ private:
         engine::Transform& bubba = _bubbaAnimController->Transform();
         bubba.SetPosition(_bubbaPositions[0]->Position());
         bubba.SetLocalScale({-1, 1, 0});
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level42_bobba_running");
+        State(_bubbaAnimController, _bubbaRAC, "level42_bobba_running");
         engine::DOMove(bubba, _bubbaPositions[1]->Position(), 3).SetEase(engine::Ease::InSine);
-        co_await engine::Delay(1000);
-        ExtensionMethods::ReplaceWith(_tvScenes[0], _tvScenes[1]);
-        _lilyAnimController->PlayStandardAnim(_lilyRAC, "level42_lily_sitting_happy");
+        co_await Wait(1000ms, RealTime);
+        Replace(_tvScenes[0], _tvScenes[1]);
+        State(_lilyAnimController, _lilyRAC, "level42_lily_sitting_happy");
         levels::Sound("Lily - kikirdeme");
         Win(1.5f);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lilyRAC;
-    engine::Ref<BobbaAnimController> _bubbaAnimController;
-    std::shared_ptr<engine::AnimatorController> _bubbaRAC;
-    engine::Ref<TriggerEmitter> _bubba;
-    engine::Ref<engine::GameObject> _bubbaCoke;
-    engine::Ref<engine::SpriteRenderer> _sofaLayer;
-    std::vector<engine::Ref<engine::Transform>> _bubbaPositions;
-    std::vector<engine::Ref<engine::GameObject>> _tvScenes;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
+    ZERBIN_FIELD(engine::Ref<BobbaAnimController>, _bubbaAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _bubbaRAC);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _bubba);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _bubbaCoke);
+    ZERBIN_FIELD(engine::Ref<engine::SpriteRenderer>, _sofaLayer);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::Transform>>, _bubbaPositions, 2);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, _tvScenes, 2);
     int cnt = 0;
 };
 

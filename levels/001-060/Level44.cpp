@@ -2,33 +2,19 @@
 // up to the power line frees the switch, and flipping the switch powers the house.
 #include "levels/LevelSupport.h"
 
-class Level44 : public LevelBase {
-    ZERBIN_COMPONENT(Level44)
+class Level44 : public levels::Level {
+    ZERBIN_LEVEL(Level44)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_drWorryAnimController", _drWorryAnimController);
-        f("_drRAC", _drRAC);
-        f("_shapes", _shapes);
-        f("_switch", _switch);
-        f("_powerElecktrics", _powerElecktrics);
-        f("_room", _room);
-        f("_limit", _limit);
-    }
-
     void Start() override {
         levels::Sound("Worry - hmm");
-        _drWorryAnimController->PlayStandardAnim(_drRAC, "level44_drworry_sad");
-        for (const engine::Ref<Toucher>& shape : _shapes) {
-            engine::Ref<Toucher> pressed = shape;
-            shape->onPress.Add([pressed] { TurnShape(*pressed); });
-        }
-        _switch->onPress.Add([this] { OnSwitch(); });
+        State(_drWorryAnimController, _drRAC, "level44_drworry_sad");
+        OnTap(_shapes, [this](std::size_t i) { TurnShape(*_shapes[i]); });
+        OnTap(_switch, [this] { OnSwitch(); });
     }
 
     // Once the house has been above the line, the switch stays usable.
     void Update() override {
-        if (_done) return;
-        if (_room->Position().y <= _limit->Position().y) return;
+        if (_done || _room->Position().y <= _limit->Position().y) return;
         _done = true;
         _switch->Interactable = true;
     }
@@ -39,23 +25,24 @@ private:
         levels::Sound("44_do\u0308nme sesi");
     }
 
+    // The switch takes one press: it switches itself off.
     void OnSwitch() {
         _switch->Interactable = false;
         _switch->Transform().SetLocalScale({1, -1, 0});
         levels::Sound("Shift kolu");
-        _powerElecktrics->SetActive(true);
+        Show(_powerElecktrics);
         levels::Sound("44_electric");
-        _drWorryAnimController->PlayStandardAnim(_drRAC, "level44_drworry_happy");
+        State(_drWorryAnimController, _drRAC, "level44_drworry_happy");
         Win(1.5f);
     }
 
-    engine::Ref<DrWorryAnimController> _drWorryAnimController;
-    std::shared_ptr<engine::AnimatorController> _drRAC;
-    std::vector<engine::Ref<Toucher>> _shapes;
-    engine::Ref<Toucher> _switch;
-    engine::Ref<engine::GameObject> _powerElecktrics;
-    engine::Ref<engine::Transform> _room;
-    engine::Ref<engine::Transform> _limit;
+    ZERBIN_FIELD(engine::Ref<DrWorryAnimController>, _drWorryAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _drRAC);
+    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _shapes);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _switch);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _powerElecktrics);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _room);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _limit);
     bool _done = false;
 };
 

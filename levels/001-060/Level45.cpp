@@ -2,24 +2,12 @@
 // the fourth a second cat walks in, and only then does a fifth stroke complete the bar.
 #include "levels/LevelSupport.h"
 
-class Level45 : public LevelBase {
-    ZERBIN_COMPONENT(Level45)
+class Level45 : public levels::Level {
+    ZERBIN_LEVEL(Level45)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("bar", bar);
-        f("cat1", cat1);
-        f("cat2", cat2);
-        f("cat1Tail", cat1Tail);
-        f("cat2Tail", cat2Tail);
-        f("barPieces", barPieces);
-        f("cat2Walking", cat2Walking);
-    }
-
     void Start() override {
         for (engine::Transform* tail : {cat1Tail.Get(), cat2Tail.Get()})
-            engine::DORotate(*tail, {0, 0, 20}, 0.5f)
-                .SetEase(engine::Ease::Linear)
-                .SetLoops(-1, engine::LoopType::Yoyo);
+            engine::DORotate(*tail, {0, 0, 20}, 0.5f).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
         cat1->onSwiped.Add([this] { OnCat1Swiped(); });
         cat2->onSwiped.Add([] { levels::Sound("45_mrr"); });
         bar->DragStartedEvent.Add([] { levels::Sound("45_meow_short"); });
@@ -30,7 +18,7 @@ private:
         if (over) return;
         if (bar->Interactable) {
             over = true;
-            barPieces[4]->SetActive(true);
+            Show(barPieces[4]);
             levels::Sound("bubble button");
             Win(1.5f);
             levels::Sound("45_mrr");
@@ -40,7 +28,7 @@ private:
         // One piece a stroke: four strokes fill the first four pieces.
         if (cnt <= 3) {
             engine::Transform& piece = barPieces[cnt]->Transform();
-            barPieces[cnt]->SetActive(true);
+            Show(piece);
             levels::Sound("bubble button");
             engine::DOJump(piece, piece.Position(), 0.1f, 1, 0.3f);
             ++cnt;
@@ -54,19 +42,19 @@ private:
         engine::DOMove(*cat2Walking, cat2->Transform().Position(), 0.5f)
             .SetEase(engine::Ease::Linear)
             .OnComplete([this] {
-                ExtensionMethods::ReplaceWith(cat2Walking->GameObject(), cat2->GameObject());
+                Replace(cat2Walking, cat2);
                 cat1->Interactable = true;
                 bar->Interactable = true;
             });
     }
 
-    engine::Ref<Dragger> bar;
-    engine::Ref<Swiper> cat1;
-    engine::Ref<Swiper> cat2;
-    engine::Ref<engine::Transform> cat1Tail;
-    engine::Ref<engine::Transform> cat2Tail;
-    std::vector<engine::Ref<engine::GameObject>> barPieces;
-    engine::Ref<engine::Transform> cat2Walking;
+    ZERBIN_FIELD(engine::Ref<Dragger>, bar);
+    ZERBIN_FIELD(engine::Ref<Swiper>, cat1);
+    ZERBIN_FIELD(engine::Ref<Swiper>, cat2);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, cat1Tail);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, cat2Tail);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, barPieces, 5);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, cat2Walking);
     int cnt = 0;
 };
 

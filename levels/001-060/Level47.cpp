@@ -2,30 +2,15 @@
 // his hair off, to Lily's delight.
 #include "levels/LevelSupport.h"
 
-class Level47 : public LevelBase {
-    ZERBIN_COMPONENT(Level47)
+class Level47 : public levels::Level {
+    ZERBIN_LEVEL(Level47)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lilyRAC", _lilyRAC);
-        f("_larryAnimController", _larryAnimController);
-        f("_larryAnimControllerMirror", _larryAnimControllerMirror);
-        f("_larryRAC", _larryRAC);
-        f("_larry", _larry);
-        f("_machine", _machine);
-        f("_hairPieces", _hairPieces);
-        f("_hairPiecesPos", _hairPiecesPos);
-    }
-
     void Start() override {
         levels::Sound("Lily - sinirli");
-        _lilyAnimController->PlayStandardAnim(_lilyRAC, "level47_lily_angry");
-        _larryAnimController->PlayStandardAnim(_larryRAC, "level47_lary_brushing_hair");
-        _larryAnimControllerMirror->PlayStandardAnim(_larryRAC, "level47_lary_brushing_hair");
-        _larry->OnTriggerEnter2d.Add([this](engine::Collider2D& other) {
-            if (!other.GameObject().CompareTag("Object")) return;
-            Cut();
-        });
+        State(_lilyAnimController, _lilyRAC, "level47_lily_angry");
+        State(_larryAnimController, _larryRAC, "level47_lary_brushing_hair");
+        State(_larryAnimControllerMirror, _larryRAC, "level47_lary_brushing_hair");
+        OnDrop(_larry, "Object", [this](engine::GameObject&) { Cut(); });
     }
 
 private:
@@ -36,29 +21,29 @@ private:
         engine::DOMove(_machine->Transform(), {-0.3f, 0.25f, 0}, 1).SetRelative();
         levels::Sound("47_sac kesme");
         for (const engine::Ref<engine::Transform>& piece : _hairPieces) {
-            piece->GameObject().SetActive(true);
+            Show(piece);
             engine::DOMoveY(*piece, _hairPiecesPos->Position().y, 1.2f).SetEase(engine::Ease::InSine);
-            co_await engine::Delay(200);
+            co_await Wait(200ms, RealTime);
         }
         _machine->ResetPosition();
-        _larryAnimController->PlayStandardAnim(_larryRAC, "level47_lary_shocked");
-        _larryAnimControllerMirror->PlayStandardAnim(_larryRAC, "level47_lary_shocked");
+        State(_larryAnimController, _larryRAC, "level47_lary_shocked");
+        State(_larryAnimControllerMirror, _larryRAC, "level47_lary_shocked");
         levels::Sound("47_boy ha");
-        co_await engine::Delay(500);
-        _lilyAnimController->PlayStandardAnim(_lilyRAC, "level47_lily_happy");
+        co_await Wait(500ms, RealTime);
+        State(_lilyAnimController, _lilyRAC, "level47_lily_happy");
         levels::Sound("Lily - mutlu gulme");
         Win(1.5f);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lilyRAC;
-    engine::Ref<LarryAnimController> _larryAnimController;
-    engine::Ref<LarryAnimController> _larryAnimControllerMirror;
-    std::shared_ptr<engine::AnimatorController> _larryRAC;
-    engine::Ref<TriggerEmitter> _larry;
-    engine::Ref<Dragger> _machine;
-    std::vector<engine::Ref<engine::Transform>> _hairPieces;
-    engine::Ref<engine::Transform> _hairPiecesPos;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
+    ZERBIN_FIELD(engine::Ref<LarryAnimController>, _larryAnimController);
+    ZERBIN_FIELD(engine::Ref<LarryAnimController>, _larryAnimControllerMirror);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _larryRAC);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _larry);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _machine);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::Transform>>, _hairPieces);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _hairPiecesPos);
 };
 
 ZERBIN_REGISTER_COMPONENT(Level47)
