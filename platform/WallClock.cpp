@@ -7,11 +7,15 @@ namespace platform {
 namespace {
 std::function<WallClock::TimePoint()> g_source;
 std::optional<int> g_offset;
+std::chrono::system_clock::duration g_movedForward{};
 }  // namespace
 
 WallClock::TimePoint WallClock::Now() {
-    return g_source ? g_source() : std::chrono::system_clock::now();
+    return (g_source ? g_source() : std::chrono::system_clock::now()) + g_movedForward;
 }
+
+void WallClock::MoveForward(std::chrono::system_clock::duration by) { g_movedForward += by; }
+void WallClock::ResetMovedForward() { g_movedForward = {}; }
 
 void WallClock::SetSource(std::function<TimePoint()> source) { g_source = std::move(source); }
 

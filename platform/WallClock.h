@@ -18,6 +18,10 @@ public:
     static int LocalOffsetMinutes();
     static void SetLocalOffsetMinutes(int minutes);
     static void ResetLocalOffset();
+    // Moves the reported time forward by `by` on top of any source (play scripts' `clock +D`);
+    // ResetMovedForward returns to no shift.
+    static void MoveForward(std::chrono::system_clock::duration by);
+    static void ResetMovedForward();
 };
 
 // A controllable clock for tests: installs itself as the source while alive.

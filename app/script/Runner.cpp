@@ -1,5 +1,8 @@
 #include "app/script/Runner.h"
 
+#include <array>
+#include <climits>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
@@ -17,14 +20,24 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/storage/PlayerPrefsExtensions.h"
 #include "platform/AdNetworks.h"
 #include "platform/AnalyticsRecorder.h"
+#include "platform/PurchasingService.h"
 #include "platform/RemoteConfigService.h"
 #include "platform/SettingsStore.h"
+#include "platform/UrlOpener.h"
+#include "platform/WallClock.h"
+#include "toolkit/Keyboard.h"
+#include "toolkit/KeyboardKeys.h"
+#include "toolkit/NumberKeyboard.h"
+#include "toolkit/Toucher.h"
 #include "shell/LevelOutcome.h"
 #include "shell/PlayerPrefsManager.h"
+#include "characters/CharacterTypes.h"
+#include "engine/NumberText.h"
 
 namespace playscript {
 namespace {
@@ -39,11 +52,77 @@ constexpr float DRAG_STEP_UNITS = 0.2f;     // finger travel per frame while dra
 constexpr float PINCH_START_DISTANCE = 1.0f;
 constexpr int TOUCH_FRAMES_FOR_CONTACT = 3;  // overlap frames that count as touching without a body
 constexpr float REACHED_EPSILON = 0.05f;
+constexpr float SCALE_EPSILON = 0.01f;
 
 std::string Format(double v) {
     std::ostringstream s;
     s << v;
     return s.str();
+}
+
+std::string Format(engine::Vector2 p) { return Format(p.x) + "," + Format(p.y); }
+
+// `*` stands for any text, everything else for itself.
+bool GlobMatch(const std::string& pattern, const std::string& text) {
+    size_t p = 0, t = 0, star = std::string::npos, mark = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = t;
+        } else if (p < pattern.size() && pattern[p] == text[t]) {
+            ++p;
+            ++t;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            t = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+// The characters of a UTF-8 text, each as its whole byte sequence.
+std::vector<std::string> CodePoints(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size();) {
+        auto b = static_cast<unsigned char>(text[i]);
+        size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// The text a key or button shows: its own label, else the first in its active children.
+std::string LabelOf(engine::GameObject& o) {
+    if (auto* key = o.GetComponent<Toucher>()) return KeyboardKeys::KeyCharacter(*key);
+    engine::TextLabel* label = o.GetComponent<engine::TextLabel>();
+    if (!label) label = o.GetComponentInChildren<engine::TextLabel>(false);
+    return label ? label->Text() : std::string();
+}
+
+// Sends the application's pause or resume to every live component, as the platform does.
+void SendApplicationPause(bool paused) {
+    std::vector<engine::Ref<engine::Component>> all;
+    auto collect = [&](engine::Scene& s) {
+        s.ForEachObject([&](engine::GameObject& o) {
+            if (!o.ActiveInHierarchy()) return;
+            for (auto& c : o.Components())
+                if (c->Alive() && c->Enabled()) all.emplace_back(c.get());
+        });
+    };
+    collect(engine::SceneManager::ActiveScene());
+    collect(engine::SceneManager::PersistentScene());
+    for (auto& c : all) {
+        if (!c) continue;
+        try {
+            c->OnApplicationPause(paused);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("OnApplicationPause: ") + e.what());
+        }
+    }
 }
 
 class Runner {
@@ -55,6 +134,7 @@ public:
             (o == LevelOutcome::Win ? _won : _failed) = true;
         });
         _startSeconds = engine::Time::realtimeSinceStartup;
+        _urlsAtStart = platform::UrlOpener::OpenedUrls().size();
         OnSceneLoaded();
     }
     ~Runner() {
@@ -95,7 +175,6 @@ private:
         engine::Vector3 s = engine::Camera::Main()->WorldToScreenPoint({world.x, world.y, 0});
         return {s.x, s.y};
     }
-    static engine::Vector2 FingerWorld(engine::Vector2 world) { return world; }
 
     void Report(const Command& c, const std::string& what, bool ok, const std::string& saw) {
         if (ok) {
@@ -106,6 +185,30 @@ private:
             _out << "FAIL " << c.line << ": " << what << " (saw " << saw << ")\n";
         }
         _out.flush();
+    }
+
+    // Input lands only on the visible screen: a point the camera does not show is a failed
+    // check naming it (a player could not touch it).
+    bool Visible(const Command& c, engine::Vector2 world) {
+        engine::Vector2 s = ToScreen(world);
+        bool on = s.x >= 0 && s.y >= 0 && s.x <= static_cast<float>(engine::Screen::width) &&
+                  s.y <= static_cast<float>(engine::Screen::height);
+        if (!on) Report(c, c.text, false, "point " + Format(world) + " outside the visible screen");
+        return on;
+    }
+    bool AllVisible(const Command& c, const std::vector<engine::Vector2>& points) {
+        for (auto p : points)
+            if (!Visible(c, p)) return false;
+        return true;
+    }
+
+    void FingerDown(int finger, engine::Vector2 world) {
+        _fingers[static_cast<size_t>(finger)] = world;
+        engine::InputInjector::FingerDown(finger, ToScreen(world));
+    }
+    void FingerMove(int finger, engine::Vector2 world) {
+        _fingers[static_cast<size_t>(finger)] = world;
+        engine::InputInjector::FingerMove(finger, ToScreen(world));
     }
 
     // ---- conditions ---------------------------------------------------------------------
@@ -137,6 +240,8 @@ private:
                     std::string list;
                     for (auto& r : engine::SoundManager::SinceSceneLoad()) list += (list.empty() ? "" : ", ") + r.group;
                     saw = list.empty() ? "no sound" : "sounds " + list;
+                } else {
+                    saw = "sound " + c.name;
                 }
                 return played;
             }
@@ -169,6 +274,8 @@ private:
                     for (auto& e : platform::AnalyticsRecorder::AnalyticsEvents())
                         if (e.name == c.name && e.t >= _startSeconds) list += (list.empty() ? "" : "; ") + e.JsonLine();
                     saw = list.empty() ? "no such event" : list;
+                } else {
+                    saw = "event " + c.name;
                 }
                 return sent;
             }
@@ -183,6 +290,49 @@ private:
             case K::Timescale:
                 saw = "timescale " + Format(engine::Time::timeScale);
                 return std::fabs(engine::Time::timeScale - c.number) < 1e-6;
+            case K::Pref:
+                return PrefHolds(c, saw);
+            case K::Url: {
+                const auto& urls = platform::UrlOpener::OpenedUrls();
+                std::string list;
+                for (size_t i = _urlsAtStart; i < urls.size(); ++i) {
+                    if (GlobMatch(c.name, urls[i])) {
+                        saw = "url " + urls[i];
+                        return true;
+                    }
+                    list += (list.empty() ? "" : ", ") + urls[i];
+                }
+                saw = list.empty() ? "no link opened" : "links " + list;
+                return false;
+            }
+            case K::At: {
+                engine::Vector2 p = TargetResolver::PointOf(*_resolver.Resolve(c.target, line));
+                saw = "at " + Format(p);
+                return engine::Vector2::Distance(p, c.point) <= c.radius;
+            }
+            case K::Scale: {
+                engine::Vector3 s = _resolver.Resolve(c.target, line)->Transform().LocalScale();
+                saw = "scale " + Format(engine::Vector2{s.x, s.y});
+                return std::fabs(s.x - c.point.x) <= SCALE_EPSILON && std::fabs(s.y - c.point.y) <= SCALE_EPSILON;
+            }
+            case K::Not: {
+                bool inner = Holds(c.parts[0], line, saw);
+                return !inner;
+            }
+            case K::And: {
+                std::string all;
+                for (const Condition& part : c.parts) {
+                    std::string one;
+                    bool ok = Holds(part, line, one);
+                    all += (all.empty() ? "" : "; ") + one;
+                    if (!ok) {
+                        saw = one;
+                        return false;
+                    }
+                }
+                saw = all;
+                return true;
+            }
         }
         return false;
     }
@@ -191,12 +341,68 @@ private:
         return actual == expected;
     }
 
+    static bool PrefHolds(const Condition& c, std::string& saw) {
+        auto& store = platform::SettingsStore::Current();
+        auto type = store.TypeOf(c.name);
+        if (!type) {
+            saw = "no saved value " + c.name;
+            return false;
+        }
+        switch (*type) {
+            case platform::SettingType::Int: {
+                int v = store.GetInt(c.name);
+                saw = c.name + " " + std::to_string(v);
+                int want = 0;
+                return engine::ParseNumber(c.value, want) && want == v;
+            }
+            case platform::SettingType::Float: {
+                float v = store.GetFloat(c.name);
+                saw = c.name + " " + Format(v);
+                float want = 0;
+                return engine::ParseNumber(c.value, want) && std::fabs(want - v) <= 1e-6f * std::max(1.0f, std::fabs(v));
+            }
+            case platform::SettingType::String: {
+                std::string v = store.GetString(c.name);
+                saw = c.name + " \"" + v + "\"";
+                return v == c.value;
+            }
+        }
+        return false;
+    }
+
+    // One evaluation of a check while waiting: a target that does not resolve yet counts as the
+    // condition not holding, and the reason is kept for the report.
+    bool HoldsWhileWaiting(const Condition& c, int line, std::string& saw) {
+        try {
+            return Holds(c, line, saw);
+        } catch (const TargetError& e) {
+            saw = e.message;
+            return false;
+        }
+    }
+
     // Runs frames until the condition holds or `seconds` pass; answers whether it held.
     bool Await(const Condition& c, int line, double seconds, std::string& saw) {
         std::int64_t end = engine::Loop::RealMicros() + static_cast<std::int64_t>(std::llround(seconds * 1e6));
         for (;;) {
-            if (Holds(c, line, saw)) return true;
+            if (HoldsWhileWaiting(c, line, saw)) return true;
             if (engine::Loop::RealMicros() >= end) return false;
+            Frame();
+        }
+    }
+
+    // Runs frames for `seconds` while the condition stays false; answers whether it did.
+    bool StaysFalse(const Condition& c, int line, double seconds, std::string& saw) {
+        std::int64_t end = engine::Loop::RealMicros() + static_cast<std::int64_t>(std::llround(seconds * 1e6));
+        for (;;) {
+            bool unresolved = false;
+            try {
+                if (Holds(c, line, saw)) return false;
+            } catch (const TargetError& e) {
+                saw = e.message;
+                unresolved = true;
+            }
+            if (engine::Loop::RealMicros() >= end) return !unresolved;
             Frame();
         }
     }
@@ -215,26 +421,48 @@ private:
         } else if (v == "remote") {
             platform::RemoteConfigService::SetRemoteValue(c.word, c.value);
         } else if (v == "ads") {
-            platform::AdNetworks::SetFill(c.word == "fill");
+            if (c.word == "fill" || c.word == "nofill") {
+                platform::AdNetworks::SetFill(c.word == "fill");
+            } else {
+                for (auto n : {platform::AdNetwork::Max, platform::AdNetwork::AdMob, platform::AdNetwork::Amazon})
+                    platform::AdNetworks::SetViewerEarnsReward(n, c.word == "reward");
+            }
+        } else if (v == "store") {
+            platform::PurchasingService::SetAutoApprove(c.word != "pending");
+            platform::PurchasingService::SetPurchaseFailure(
+                c.word == "fail" ? std::optional(platform::PurchaseFailureReason::PaymentDeclined) : std::nullopt);
+        } else if (v == "clock") {
+            platform::WallClock::MoveForward(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::duration<double>(c.duration->Seconds(FrameSeconds()))));
+            Frame();
+        } else if (v == "app") {
+            SendApplicationPause(c.word == "pause");
+            Frame();
         } else if (v == "tap") {
-            engine::InputInjector::FingerDown(0, ToScreen(_resolver.PointOf(c.targets[0], c.line)));
-            Frame();
-            engine::InputInjector::FingerUp(0);
-            Frame();
+            if (c.targets[0].every) {
+                Every(c, [&](engine::GameObject& o) { return Tap(c, TargetResolver::PointOf(o)); });
+            } else {
+                Tap(c, _resolver.PointOf(c.targets[0], c.line));
+            }
         } else if (v == "press") {
-            _fingerAt = _resolver.PointOf(c.targets[0], c.line);
-            engine::InputInjector::FingerDown(0, ToScreen(_fingerAt));
+            engine::Vector2 at = _resolver.PointOf(c.targets[0], c.line);
+            if (!Visible(c, at)) return;
+            FingerDown(0, at);
             Frame();
         } else if (v == "release") {
             engine::InputInjector::FingerUp(0);
             Frame();
         } else if (v == "hold") {
-            engine::InputInjector::FingerDown(0, ToScreen(_resolver.PointOf(c.targets[0], c.line)));
+            engine::Vector2 at = _resolver.PointOf(c.targets[0], c.line);
+            if (!Visible(c, at)) return;
+            FingerDown(0, at);
             engine::Loop::RunFor(c.duration->Seconds(FrameSeconds()));
             engine::InputInjector::FingerUp(0);
             Frame();
         } else if (v == "drag") {
             Drag(c);
+        } else if (v == "type") {
+            Type(c);
         } else if (v == "swipe") {
             Swipe(c);
         } else if (v == "pinch") {
@@ -242,13 +470,26 @@ private:
         } else if (v == "rotate") {
             Rotate(c);
         } else if (v == "finger") {
-            if (c.word == "down") engine::InputInjector::FingerDown(c.finger, ToScreen(_resolver.PointOf(c.targets[0], c.line)));
-            else if (c.word == "move") engine::InputInjector::FingerMove(c.finger, ToScreen(_resolver.PointOf(c.targets[0], c.line)));
-            else engine::InputInjector::FingerUp(c.finger);
+            if (c.word == "up") {
+                engine::InputInjector::FingerUp(c.finger);
+            } else {
+                engine::Vector2 at = c.word == "moveby" ? _fingers[static_cast<size_t>(c.finger)] + c.targets[0].point
+                                                        : _resolver.PointOf(c.targets[0], c.line);
+                if (!Visible(c, at)) return;
+                if (c.word == "down") FingerDown(c.finger, at);
+                else FingerMove(c.finger, at);
+            }
             Frame();
         } else if (v == "click") {
-            engine::GameObject* o = _resolver.Resolve(c.targets[0], c.line);
-            engine::Click(*o);
+            if (c.targets[0].every) {
+                Every(c, [&](engine::GameObject& o) {
+                    engine::Click(o);
+                    return true;
+                });
+            } else {
+                // A widget that is not interactable ignores the click; the script goes on.
+                engine::Click(*_resolver.Resolve(c.targets[0], c.line));
+            }
         } else if (v == "orient") {
             using O = engine::DeviceOrientation;
             O o = c.word == "portrait"        ? O::Portrait
@@ -280,9 +521,16 @@ private:
                 Report(c, c.condition->text, false, saw);
         } else if (v == "expect") {
             std::string saw;
-            bool ok = c.duration ? Await(*c.condition, c.line, c.duration->Seconds(FrameSeconds()), saw)
-                                 : Holds(*c.condition, c.line, saw);
-            Report(c, c.condition->text, ok, saw);
+            const Condition& cond = *c.condition;
+            bool ok = false;
+            if (!c.duration) ok = Holds(cond, c.line, saw);
+            else if (cond.kind == Condition::Kind::Not)
+                ok = StaysFalse(cond.parts[0], c.line, c.duration->Seconds(FrameSeconds()), saw);
+            else ok = Await(cond, c.line, c.duration->Seconds(FrameSeconds()), saw);
+            Report(c, cond.text, ok, saw);
+        } else if (v == "if") {
+            std::string saw;
+            if (Holds(*c.condition, c.line, saw)) Execute(c.then[0]);
         }
     }
 
@@ -291,17 +539,103 @@ private:
         return false;
     }
 
+    // Runs `each` on every element of a [*] target in order, skipping those inactive or gone at
+    // their turn; stops at the first that answers false.
+    void Every(const Command& c, const std::function<bool(engine::GameObject&)>& each) {
+        for (const auto& ref : _resolver.Every(c.targets[0], c.line)) {
+            engine::GameObject* o = ref.Get();
+            if (!o || !o->ActiveInHierarchy()) continue;
+            if (!each(*o)) return;
+        }
+    }
+
+    bool Tap(const Command& c, engine::Vector2 at) {
+        if (!Visible(c, at)) return false;
+        FingerDown(0, at);
+        Frame();
+        engine::InputInjector::FingerUp(0);
+        Frame();
+        return true;
+    }
+
+    // The keys `type` may press: the keyboard's own keys, else every active tap target and
+    // button of the scene.
+    std::vector<engine::Ref<engine::GameObject>> TypingKeys(const Command& c) {
+        engine::Component* keyboard = nullptr;
+        if (!c.targets.empty()) {
+            engine::GameObject* o = _resolver.Resolve(c.targets[0], c.line);
+            keyboard = o->GetComponent<Keyboard>();
+            if (!keyboard) keyboard = o->GetComponent<NumberKeyboard>();
+            if (!keyboard) throw TargetError(c.line, "target " + c.targets[0].text + " is not a keyboard");
+        } else {
+            engine::SceneManager::ActiveScene().ForEachObject([&](engine::GameObject& o) {
+                if (keyboard || !o.ActiveInHierarchy()) return;
+                if (auto* k = o.GetComponent<Keyboard>(); k && k->Enabled()) keyboard = k;
+                else if (auto* n = o.GetComponent<NumberKeyboard>(); n && n->Enabled()) keyboard = n;
+            });
+        }
+        std::vector<engine::Ref<engine::GameObject>> keys;
+        if (keyboard) {
+            for (const char* name : {"_keyboardLetters", "_keyboardReset", "_keyboardSubmit"}) {
+                engine::FoundField field = engine::FindField(*keyboard, name);
+                if (!field) continue;
+                int count = field.ops->count(field.field);
+                if (count < 0) keys.emplace_back(field.ops->object(field.field, -1));
+                for (int i = 0; i < count; ++i) keys.emplace_back(field.ops->object(field.field, i));
+            }
+            return keys;
+        }
+        engine::SceneManager::ActiveScene().ForEachObject([&](engine::GameObject& o) {
+            if (o.GetComponent<Toucher>() || o.GetComponent<engine::Button>()) keys.emplace_back(&o);
+        });
+        return keys;
+    }
+
+    void Type(const Command& c) {
+        for (const std::string& ch : CodePoints(c.value)) {
+            engine::GameObject* key = nullptr;
+            for (const auto& ref : TypingKeys(c)) {
+                engine::GameObject* o = ref.Get();
+                if (o && o->ActiveInHierarchy() && LabelOf(*o) == ch) {
+                    key = o;
+                    break;
+                }
+            }
+            if (!key) {
+                Report(c, c.text, false, "no active key shows \"" + ch + "\"");
+                return;
+            }
+            if (key->GetComponent<Toucher>()) {
+                if (!Tap(c, TargetResolver::PointOf(*key))) return;
+            } else {
+                engine::Click(*key);
+                Frame();
+            }
+        }
+        Report(c, c.text, true, "");
+    }
+
     void Set(const Command& c) {
-        int n = static_cast<int>(c.numbers[0]);
         using Tavio::TavioLibs::Utils::PlayerPrefsExtensions;
+        if (c.word == "pref") {
+            SetPref(c);
+            return;
+        }
+        if (c.word == "item") {
+            SetItem(c);
+            return;
+        }
+        int n = static_cast<int>(c.numbers[0]);
         if (c.word == "coins") {
             int have = PlayerPrefsManager::CoinCount();
-            if (n > have) PlayerPrefsManager::AddCoin(n - have);
-            else if (n < have) PlayerPrefsManager::RemoveCoin(have - n);
+            long long change = static_cast<long long>(n) - have;
+            if (change > 0) PlayerPrefsManager::AddCoin(static_cast<int>(std::min<long long>(change, INT_MAX)));
+            else if (change < 0) PlayerPrefsManager::RemoveCoin(static_cast<int>(std::min<long long>(-change, INT_MAX)));
         } else if (c.word == "gems") {
             int have = PlayerPrefsManager::GemCount();
-            if (n > have) PlayerPrefsManager::AddGem(n - have);
-            else if (n < have) PlayerPrefsManager::RemoveGem(have - n);
+            long long change = static_cast<long long>(n) - have;
+            if (change > 0) PlayerPrefsManager::AddGem(static_cast<int>(std::min<long long>(change, INT_MAX)));
+            else if (change < 0) PlayerPrefsManager::RemoveGem(static_cast<int>(std::min<long long>(-change, INT_MAX)));
         } else if (c.word == "position") {
             if (n < 1 || n > PlayerPrefsManager::MaxLevel)
                 throw ScriptError(c.line, "a play position is 1 to " + std::to_string(PlayerPrefsManager::MaxLevel));
@@ -320,32 +654,79 @@ private:
         }
     }
 
+    // A plain saved value, typed as the key already is; a new key takes the type its value reads as.
+    static void SetPref(const Command& c) {
+        auto& store = platform::SettingsStore::Current();
+        int whole = 0;
+        float number = 0;
+        bool isWhole = engine::ParseNumber(c.value, whole);
+        bool isNumber = engine::ParseNumber(c.value, number) && std::isfinite(number);
+        auto type = store.TypeOf(c.key);
+        if (!type) type = isWhole ? platform::SettingType::Int : isNumber ? platform::SettingType::Float
+                                                                          : platform::SettingType::String;
+        switch (*type) {
+            case platform::SettingType::Int:
+                if (!isWhole) throw ScriptError(c.line, "saved value " + c.key + " is a whole number: \"" + c.value + "\"");
+                store.SetInt(c.key, whole);
+                break;
+            case platform::SettingType::Float:
+                if (!isNumber) throw ScriptError(c.line, "saved value " + c.key + " is a number: \"" + c.value + "\"");
+                store.SetFloat(c.key, number);
+                break;
+            case platform::SettingType::String:
+                store.SetString(c.key, c.value);
+                break;
+        }
+        store.Save();
+    }
+
+    static void SetItem(const Command& c) {
+        std::optional<Characters> character;
+        for (auto each : {Characters::Lily, Characters::DrWorry, Characters::Jenny})
+            if (ToString(each) == c.key) character = each;
+        std::optional<Categories> category;
+        for (int i = static_cast<int>(Categories::Shirts); i <= static_cast<int>(Categories::Costumes); ++i)
+            if (ToString(static_cast<Categories>(i)) == c.category) category = static_cast<Categories>(i);
+        if (!character) throw ScriptError(c.line, "set item: no character \"" + c.key + "\" (Lily, DrWorry, Jenny)");
+        if (!category)
+            throw ScriptError(c.line, "set item: no category \"" + c.category +
+                                          "\" (Shirts, Pants, Shoes, Hats, Hairs, Costumes)");
+        if (c.value.empty()) throw ScriptError(c.line, "set item needs an item name");
+        PlayerPrefsManager::SetCurrentItem(*character, *category, c.value);
+    }
+
     // Presses finger 0 at `from` and steers it, a step per frame, so that the dragged piece
     // (following the finger by its own drag rule, offset and speed) heads for `to`; then holds
     // it until `done` holds and releases it the frame after. Answers whether `done` held within
-    // `seconds`.
-    bool DragFinger(engine::Vector2 from, engine::Vector2 to, double seconds,
-                    const std::function<engine::Vector2()>& piecePoint, const std::function<bool()>& done) {
-        engine::InputInjector::FingerDown(0, ToScreen(from));
+    // `seconds`; a step that would leave the visible screen ends the drag as a failed check.
+    enum class DragEnd { Done, TimedOut, OffScreen };
+    DragEnd DragFinger(const Command& c, engine::Vector2 from, engine::Vector2 to, double seconds,
+                       const std::function<engine::Vector2()>& piecePoint, const std::function<bool()>& done) {
+        if (!Visible(c, from)) return DragEnd::OffScreen;
+        FingerDown(0, from);
         Frame();
         engine::Vector2 finger = from;
         std::int64_t end = engine::Loop::RealMicros() + static_cast<std::int64_t>(std::llround(seconds * 1e6));
-        bool ok = false;
+        DragEnd result = DragEnd::TimedOut;
         for (;;) {
             if (done()) {
-                ok = true;
+                result = DragEnd::Done;
                 break;
             }
             if (engine::Loop::RealMicros() >= end) break;
             engine::Vector2 error = to - piecePoint();
             finger = finger + (error.Magnitude() > DRAG_STEP_UNITS ? error.Normalized() * DRAG_STEP_UNITS : error);
-            engine::InputInjector::FingerMove(0, ToScreen(finger));
+            if (!Visible(c, finger)) {
+                result = DragEnd::OffScreen;
+                break;
+            }
+            FingerMove(0, finger);
             Frame();
         }
         Frame();  // the entry's handlers run while the finger is still down
         engine::InputInjector::FingerUp(0);
         Frame();
-        return ok;
+        return result;
     }
 
     void Drag(const Command& c) {
@@ -359,40 +740,41 @@ private:
         engine::Vector2 from = TargetResolver::PointOf(*piece);
         double seconds = Seconds(c.duration, DEFAULT_DRAG_SECONDS);
         auto taken = [ref] { return !ref || !ref->ActiveInHierarchy(); };
-        bool ok = false;
+        DragEnd end = DragEnd::TimedOut;
         std::string saw;
-        if (c.word == "onto") {
+        if (c.word == "onto" || c.word == "into") {
             engine::GameObject* target = _resolver.Resolve(c.targets[1], c.line);
             engine::Ref<engine::GameObject> tref(target);
             engine::Vector2 to = TargetResolver::PointOf(*target);
             int overlapFrames = 0;
+            bool into = c.word == "into";
             auto piecePoint = [&] { return ref ? TargetResolver::PointOf(*ref) : to; };
-            ok = DragFinger(from, to, seconds, piecePoint, [&] {
+            end = DragFinger(c, from, to, seconds, piecePoint, [&] {
                 if (taken()) return true;
                 if (!tref) return false;
-                auto* a = ref->GetComponent<engine::Collider2D>();
                 auto* b = tref->GetComponent<engine::Collider2D>();
+                if (into) return b && b->OverlapPoint(TargetResolver::PointOf(*ref));
+                auto* a = ref->GetComponent<engine::Collider2D>();
                 if (!a || !b) return false;
                 if (a->IsTouching(*b)) return true;
                 overlapFrames = a->Overlaps(*b) ? overlapFrames + 1 : 0;
                 return overlapFrames >= TOUCH_FRAMES_FOR_CONTACT;
             });
-            if (!ok) saw = "not touching; piece at " + Point(ref);
+            saw = (into ? "not inside; piece at " : "not touching; piece at ") + Point(ref);
         } else {
             engine::Vector2 to = c.word == "to" ? c.targets[1].point : from + c.targets[1].point;
             auto piecePoint = [&] { return ref ? TargetResolver::PointOf(*ref) : to; };
-            ok = DragFinger(from, to, seconds, piecePoint, [&] {
+            end = DragFinger(c, from, to, seconds, piecePoint, [&] {
                 return taken() || engine::Vector2::Distance(TargetResolver::PointOf(*ref), to) <= REACHED_EPSILON;
             });
-            if (!ok) saw = "piece at " + Point(ref);
+            saw = "piece at " + Point(ref);
         }
-        Report(c, what, ok, saw);
+        if (end != DragEnd::OffScreen) Report(c, what, end == DragEnd::Done, saw);
     }
 
     static std::string Point(const engine::Ref<engine::GameObject>& o) {
         if (!o) return "gone";
-        auto p = TargetResolver::PointOf(*o);
-        return Format(p.x) + "," + Format(p.y);
+        return Format(TargetResolver::PointOf(*o));
     }
 
     void Swipe(const Command& c) {
@@ -401,10 +783,11 @@ private:
         engine::Vector2 dir{static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
         float length = static_cast<float>(c.numbers[1]);
         int frames = FramesFor(Seconds(c.duration, DEFAULT_SWIPE_SECONDS));
-        engine::InputInjector::FingerDown(0, ToScreen(from));
+        if (!AllVisible(c, {from, from + dir * length})) return;
+        FingerDown(0, from);
         Frame();
         for (int i = 1; i <= frames; ++i) {
-            engine::InputInjector::FingerMove(0, ToScreen(from + dir * (length * static_cast<float>(i) / frames)));
+            FingerMove(0, from + dir * (length * static_cast<float>(i) / frames));
             Frame();
         }
         engine::InputInjector::FingerUp(0);
@@ -415,14 +798,16 @@ private:
         engine::Vector2 centre = _resolver.PointOf(c.targets[0], c.line);
         float factor = static_cast<float>(c.numbers[0]);
         int frames = FramesFor(Seconds(c.duration, DEFAULT_PINCH_SECONDS));
-        auto at = [&](float distance, float sign) { return ToScreen(centre + engine::Vector2{sign * distance / 2, 0}); };
-        engine::InputInjector::FingerDown(0, at(PINCH_START_DISTANCE, -1));
-        engine::InputInjector::FingerDown(1, at(PINCH_START_DISTANCE, 1));
+        auto at = [&](float distance, float sign) { return centre + engine::Vector2{sign * distance / 2, 0}; };
+        float last = PINCH_START_DISTANCE * factor;
+        if (!AllVisible(c, {at(PINCH_START_DISTANCE, -1), at(PINCH_START_DISTANCE, 1), at(last, -1), at(last, 1)})) return;
+        FingerDown(0, at(PINCH_START_DISTANCE, -1));
+        FingerDown(1, at(PINCH_START_DISTANCE, 1));
         Frame();
         for (int i = 1; i <= frames; ++i) {
             float d = PINCH_START_DISTANCE * (1 + (factor - 1) * static_cast<float>(i) / frames);
-            engine::InputInjector::FingerMove(0, at(d, -1));
-            engine::InputInjector::FingerMove(1, at(d, 1));
+            FingerMove(0, at(d, -1));
+            FingerMove(1, at(d, 1));
             Frame();
         }
         engine::InputInjector::FingerUp(0);
@@ -455,14 +840,14 @@ private:
         auto around = [&](double a) {
             return pivot + engine::Vector2{static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))} * radius;
         };
-        engine::InputInjector::FingerDown(0, ToScreen(press));
+        std::vector<engine::Vector2> path{press};
+        if (onPivot) path.push_back(around(startAngle));
+        for (int i = 1; i <= frames; ++i) path.push_back(around(startAngle + sweep * i / frames));
+        if (!AllVisible(c, path)) return;
+        FingerDown(0, path[0]);
         Frame();
-        if (onPivot) {
-            engine::InputInjector::FingerMove(0, ToScreen(around(startAngle)));
-            Frame();
-        }
-        for (int i = 1; i <= frames; ++i) {
-            engine::InputInjector::FingerMove(0, ToScreen(around(startAngle + sweep * i / frames)));
+        for (size_t i = 1; i < path.size(); ++i) {
+            FingerMove(0, path[i]);
             Frame();
         }
         engine::InputInjector::FingerUp(0);
@@ -477,7 +862,8 @@ private:
     bool _won = false;
     bool _failed = false;
     double _startSeconds = 0;
-    engine::Vector2 _fingerAt;
+    size_t _urlsAtStart = 0;
+    std::array<engine::Vector2, 10> _fingers{};
     engine::Vector3 _tilt{0, 0, -1};
     engine::ListenerId _sceneListener = 0;
     engine::ListenerId _outcomeListener = 0;

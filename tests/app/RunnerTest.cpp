@@ -73,7 +73,7 @@ protected:
             slot->GameObject().GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
             level->slot = slot;
             level->swiper = Part<Swiper>(s, "Swiper", {0, 0, 0});
-            level->pincher = Part<Pincher>(s, "Pincher", {2, 3, 0}, {2, 2});
+            level->pincher = Part<Pincher>(s, "Pincher", {1.5f, 3, 0}, {2, 2});  // both fingers stay on screen
             level->wheel = Part<Rotater>(s, "Wheel", {0, -1, 0}, {1.5f, 1.5f});
             auto* mark = s.CreateObject("Mark");
             mark->SetTag("Object");

@@ -51,7 +51,7 @@ TEST(ScriptParse, WrongScriptsNameTheirLine) {
         {"set coins many", "bad number for coins"},
         {"expect banana", "unknown condition"},
         {"expect text @a hello", "quoted"},
-        {"drag @a under @b", "drag takes onto, to or by"},
+        {"drag @a under @b", "drag takes onto, into, to or by"},
         {"drag @a onto", "use: drag"},
         {"orient sideways", "orient takes"},
         {"expect text @a \"open", "unterminated"},
