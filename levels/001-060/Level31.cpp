@@ -3,7 +3,7 @@
 // soil she sprouts bangs.
 #include "levels/LevelSupport.h"
 
-#include "shell/PlayerPrefsManager.h"
+#include "state/PlayerPrefsManager.h"
 
 class Level31 : public levels::Level {
     ZERBIN_LEVEL(Level31)
