@@ -72,8 +72,8 @@ void Challenge30Controller::SetState(Challenge30State value) {
 
 void Challenge30Controller::StoreInt(const char* key, int value) {
     ReadSpans();
+    PlayerPrefsManager::SaveGroup save;  // saved now, or with the group the caller holds open
     Store().SetInt(key, value);
-    Store().Save();
 }
 
 int Challenge30Controller::ChallengeStartLevel() {
@@ -150,27 +150,36 @@ void Challenge30Controller::CheckState() {
 }
 
 void Challenge30Controller::AcceptChallenge() {
-    StoreInt(KEY_CHALLENGE30_START_LEVEL, PlayerPrefsManager::ReachedLevel());
-    PlayerPrefsManager::SetDateTimeValue(KEY_CHALLENGE30_START_TIME, platform::WallClock::Now());
-    StoreInt(KEY_CHALLENGE30_REJECT_CNT, 0);
-    SetState(Challenge30State::Active);
+    {
+        // The state, its start level and its start time reach the saved state together.
+        PlayerPrefsManager::SaveGroup together;
+        StoreInt(KEY_CHALLENGE30_START_LEVEL, PlayerPrefsManager::ReachedLevel());
+        PlayerPrefsManager::SetDateTimeValue(KEY_CHALLENGE30_START_TIME, platform::WallClock::Now());
+        StoreInt(KEY_CHALLENGE30_REJECT_CNT, 0);
+        SetState(Challenge30State::Active);
+    }
     ChallengeStarted.Invoke();
 }
 
 void Challenge30Controller::RejectChallenge() {
     const int n = GetRejectCount();
+    PlayerPrefsManager::SaveGroup together;
     if (n == 0) PlayerPrefsManager::SetDateTimeValue(KEY_CHALLENGE30_REWARD_TIME, platform::WallClock::Now());
     StoreInt(KEY_CHALLENGE30_REJECT_CNT, n == std::numeric_limits<int>::max() ? n : n + 1);
     SetState(Challenge30State::Rejected);
 }
 
 void Challenge30Controller::SetRewardClaimed() {
-    SetState(Challenge30State::RewardClaimed);
+    {
+        PlayerPrefsManager::SaveGroup together;
+        SetState(Challenge30State::RewardClaimed);
+        PlayerPrefsManager::SetDateTimeValue(KEY_CHALLENGE30_REWARD_TIME, platform::WallClock::Now());
+    }
     ChallengeRewarded.Invoke();
-    PlayerPrefsManager::SetDateTimeValue(KEY_CHALLENGE30_REWARD_TIME, platform::WallClock::Now());
 }
 
 void Challenge30Controller::SetReadyAfterFail() {
+    PlayerPrefsManager::SaveGroup together;
     SetState(Challenge30State::Ready);
     PlayerPrefsManager::SetDateTimeValue(KEY_CHALLENGE30_REWARD_TIME, platform::WallClock::Now());
 }

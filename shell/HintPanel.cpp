@@ -132,8 +132,12 @@ void HintPanel::UnlockNextHint() {
     }
     const int next = NextLockedHint(levelId);
     if (next == 0) return;
-    if (!PlayerPrefsManager::RemoveCoin(_cost)) return;
-    PlayerPrefsManager::SetHintUnlock(next);
+    {
+        // The payment and the hint it bought reach the saved state together.
+        PlayerPrefsManager::SaveGroup together;
+        if (!PlayerPrefsManager::RemoveCoin(_cost)) return;
+        PlayerPrefsManager::SetHintUnlock(next);
+    }
     UpdateVisuals();
 
     const std::string level = FirebaseEventController::D3(PlayerPrefsManager::CurrentLevel());

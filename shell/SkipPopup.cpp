@@ -14,13 +14,19 @@ ZERBIN_ENGINE_SYSTEM(SkipPopup, [] { SkipPopup::NotEnoughCoinEvent.Clear(); }, [
 
 
 void SkipPopup::SkipButton() {
-    if (!PlayerPrefsManager::RemoveCoin(SKIP_COST)) {
+    const int position = PlayerPrefsManager::CurrentLevel();
+    bool paid = false;
+    {
+        // The payment and the skip mark reach the saved state together.
+        PlayerPrefsManager::SaveGroup together;
+        paid = PlayerPrefsManager::RemoveCoin(SKIP_COST);
+        if (paid) PlayerPrefsManager::SkipLevel(position);
+    }
+    if (!paid) {
         NotEnoughCoinEvent.Invoke();
     } else {
         // The success screen replaces the level after this frame; the rest still runs now.
         SceneTransitionManager::LoadSuccessScene();
-        const int position = PlayerPrefsManager::CurrentLevel();
-        PlayerPrefsManager::SkipLevel(position);
         const std::string level = FirebaseEventController::D3(position);
         FirebaseEventController::SendFirebaseEvent("c_SkipLevel_" + level);
         FirebaseEventController::SendFirebaseEvent("c_skip_level", {{"level", level}});

@@ -1,6 +1,7 @@
 // Skipping a level from its display for coins.
 #include <gtest/gtest.h>
 
+#include "platform/MemorySettingsStore.h"
 #include "shell/SkipPopup.h"
 #include "tests/shell/LevelUITestSupport.h"
 
@@ -22,7 +23,11 @@ TEST_F(SkipPopupTest, TwentyFiveCoinsSkipToTheSuccessScreenAndMarkThePosition) {
     LoadLevel();
     Click("/LevelUI/Canvas/SkipButton");
     ASSERT_TRUE(Must(POPUP).ActiveSelf());
+    auto* store = dynamic_cast<platform::MemorySettingsStore*>(&platform::SettingsStore::Current());
+    ASSERT_NE(store, nullptr);
+    const int savesBefore = store->SaveCount();
     Click(std::string(POPUP) + "/SkipButton");
+    EXPECT_EQ(store->SaveCount(), savesBefore + 1) << "the payment and the skip mark are saved together";
     EXPECT_EQ(PlayerPrefsManager::CoinCount(), 0);
     EXPECT_TRUE(PlayerPrefsManager::IsLevelSkipped(1));
     EXPECT_FALSE(Must(POPUP).ActiveSelf());
