@@ -70,6 +70,12 @@ CountryInfo CountryLookup::Parse(const std::string& body) {
     return info;
 }
 
+bool CountryLookup::NeedsRequest() {
+    if (!platform::ServiceSettings::Get(COUNTRY_SETTING).empty()) return false;
+    return !platform::ServiceSettings::Get(URL_SETTING).empty() ||
+           !platform::ServiceSettings::Get(FALLBACK_URL_SETTING).empty();
+}
+
 CountryInfo CountryLookup::LookUp() {
     const std::string country = platform::ServiceSettings::Get(COUNTRY_SETTING);
     if (!country.empty()) return CountryInfo{country, platform::ServiceSettings::Get(REGION_SETTING), true};

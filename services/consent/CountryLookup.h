@@ -27,6 +27,8 @@ public:
     // The lookup the settings describe; blocks for at most two timeouts (run it off the main
     // thread).
     static CountryInfo LookUp();
+    // Whether LookUp would ask a service (no country setting, and an address set).
+    static bool NeedsRequest();
 
     // The body of a GET of an http or https address (other schemes are refused), or none on any
     // failure, a status other than 200, a timeout or an answer longer than MAX_ANSWER_BYTES.

@@ -4,14 +4,12 @@
 
 #include "engine/Log.h"
 #include "engine/Registry.h"
-#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "platform/SettingsStore.h"
 #include "services/consent/ConsentRules.h"
 #include "services/consent/GdprScript.h"
 
 ZERBIN_REGISTER_COMPONENT(GDPRManager)
-ZERBIN_ENGINE_SYSTEM(GDPRManager, GDPRManager::ResetStatics, GDPRManager::ResetStatics)
 
 bool GDPRManager::IsCleared() { return platform::SettingsStore::Current().GetInt(CONTROL_KEY, 0) != 0; }
 
@@ -40,10 +38,15 @@ void GDPRManager::OnDestroy() {
 engine::Task<> GDPRManager::CheckAsync() {
     co_await engine::Delay(CHECK_DELAY_MS);
     if (IsCleared()) co_return;
-    auto source = CountryInfoSource ? CountryInfoSource : [] { return CountryLookup::LookUp(); };
-    _lookup = std::async(std::launch::async, source);
-    while (_lookup.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::Yield();
-    const CountryInfo where = _lookup.get();
+    CountryInfo where;
+    if (CountryLookup::NeedsRequest()) {
+        // The request runs off the main thread; frames go on while it waits.
+        _lookup = std::async(std::launch::async, [] { return CountryLookup::LookUp(); });
+        while (_lookup.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::Yield();
+        where = _lookup.get();
+    } else {
+        where = CountryLookup::LookUp();
+    }
     if (ConsentRules::NeedsConsent(where)) {
         if (!where.known) engine::Log::Warning("The player's country is not known; asking for consent");
         engine::Log::Info("i am in ip block");

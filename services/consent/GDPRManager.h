@@ -4,7 +4,6 @@
 // and an unknown place) or marks the player as cleared. The mark is the saved plain integer
 // "Gdpr_Control" (0: not cleared; anything else: cleared, never looked up again). The answer is
 // only stored; the ad networks are not told.
-#include <functional>
 #include <future>
 
 #include "engine/Component.h"
@@ -22,9 +21,6 @@ public:
     static constexpr const char* CONTROL_KEY = "Gdpr_Control";
     static constexpr double CHECK_DELAY_MS = 2500;
 
-    // The lookup, run off the main thread; tests may replace it (empty: the settings' lookup).
-    static inline std::function<CountryInfo()> CountryInfoSource;
-
     static bool IsCleared();
     // Writes 1 to "Gdpr_Control" and saves it.
     static void MarkCleared();
@@ -33,8 +29,6 @@ public:
     void Start() override;
     void OnDestroy() override;
     void Fields(engine::FieldVisitor& f) override;
-
-    static void ResetStatics() { CountryInfoSource = nullptr; }
 
 private:
     engine::Task<> CheckAsync();
