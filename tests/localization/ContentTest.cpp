@@ -36,7 +36,7 @@ TEST_F(ShippedContent, LoadsWithEveryInterfaceKeyInEnglishAndTheDeclaredParamete
         }
         for (auto& p : phrase.ParameterInfos()) parameters[phrase.Key()].push_back(p.Name());
     }
-    EXPECT_EQ(interfaceKeys, 163);
+    EXPECT_EQ(interfaceKeys, 164);
     const std::map<std::string, std::vector<std::string>> declared = {
         {"_CHALLENGE_30_FAIL_TEXT", {"level_cnt", "duration"}},
         {"_CHALLENGE_30_START_TEXT", {"level_cnt", "duration"}},
