@@ -1,6 +1,7 @@
 #include "shell/UICanvas.h"
 
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/Registry.h"
 #include "engine/Scene.h"
 #include "engine/audio/SoundManager.h"
@@ -9,10 +10,42 @@
 #include "shell/HintPanel.h"
 #include "shell/LevelBase.h"
 #include "state/PlayerPrefsManager.h"
-#include "shell/Shop.h"
+#include "store/Shop.h"
 #include "shell/SkipPopup.h"
+#include "shell/SceneTransitionManager.h"
+#include "shell/SuccessScene.h"
+#include "store/StoreShellHooks.h"
 
 ZERBIN_REGISTER_COMPONENT(UICanvas)
+
+namespace {
+// The store and its offers sit below the shell; they reach the level overlay, the wardrobe's
+// scene change, the screen canvas and the success screen's events through these hooks.
+void InstallStoreHooks() {
+    StoreShellHooks::DisableLevelImage = [] { LevelBase::DisableImage(); };
+    StoreShellHooks::LoadMainSceneShowCustomizationScreen = [] {
+        SceneTransitionManager::LoadMainSceneShowCustomizationScreen();
+    };
+    StoreShellHooks::ScreenCanvas = []() -> engine::Transform* {
+        UICanvas* canvas = engine::SceneManager::ActiveScene().FindComponent<UICanvas>();
+        return canvas ? &canvas->Transform() : nullptr;
+    };
+    StoreShellHooks::AttachSuccessScreen = [](const void* owner, std::function<void()> giftAnimationStart,
+                                              std::function<void()> animationCompleted,
+                                              std::function<void()> destroyed) {
+        SuccessScene::GiftAnimationStart.Add(std::move(giftAnimationStart), owner);
+        SuccessScene::AnimationCompleted.Add(std::move(animationCompleted), owner);
+        SuccessScene::Destroyed.Add(std::move(destroyed), owner);
+    };
+    StoreShellHooks::DetachSuccessScreen = [](const void* owner) {
+        SuccessScene::GiftAnimationStart.RemoveOwner(owner);
+        SuccessScene::AnimationCompleted.RemoveOwner(owner);
+        SuccessScene::Destroyed.RemoveOwner(owner);
+    };
+}
+}  // namespace
+
+ZERBIN_ENGINE_SYSTEM(UICanvasStoreHooks, InstallStoreHooks, StoreShellHooks::Reset)
 
 namespace {
 void SetShown(const engine::Ref<engine::GameObject>& o, bool shown) {

@@ -19,8 +19,10 @@ protected:
         const std::string c = content.Path();
         for (const char* t : {"Shop", "Levels", "Settings", "AdBreakScreen"})
             fs::copy_file(shipped + "/templates/" + t + ".yaml", c + "/templates/" + t + ".yaml");
-        for (const char* s : {"Levels", "Settings"})
+        for (const char* s : {"Levels", "Settings", "Store"})
             fs::copy_file(shipped + "/sprites/" + s + ".yaml", c + "/sprites/" + s + ".yaml");
+        // The store's buy buttons name their products' catalogue entries.
+        fs::copy(shipped + "/iap", c + "/iap", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         for (const char* name : {"CoinAnimator1", "CoinAnimator2", "Buton"})
             engine::SoundManager::AddGroup(engine::SoundGroup{name, "SFX", 1, 0, {{std::string(name) + "1", 0.2f, ""}}, ""});
     }

@@ -8,7 +8,7 @@
 #include "engine/Time.h"
 #include "shell/CoinAnimator.h"
 #include "shell/GamePause.h"
-#include "shell/Shop.h"
+#include "store/Shop.h"
 #include "tests/shell/ScreenCanvasTestSupport.h"
 
 namespace leveluitest {

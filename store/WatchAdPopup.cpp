@@ -1,4 +1,4 @@
-#include "shell/WatchAdPopup.h"
+#include "store/WatchAdPopup.h"
 
 #include <string>
 
@@ -14,12 +14,12 @@ ZERBIN_REGISTER_COMPONENT(WatchAdPopup)
 using DoredUvuraz::TavioLibs::AdsManager::Core::AdManager;
 
 void WatchAdPopup::Start() {
-    _amount = FirebaseRemoteConfigController::GetRewardedBulbAmount();
-    if (_amountText) _amountText->SetText("+" + std::to_string(_amount));
+    _rewardedBulbAmount = FirebaseRemoteConfigController::GetRewardedBulbAmount();
+    if (_rewardedBulbText) _rewardedBulbText->SetText("+" + std::to_string(_rewardedBulbAmount));
 }
 
-void WatchAdPopup::ButtonWatch() {
-    const int amount = _amount;
+void WatchAdPopup::WatchButton() {
+    const int amount = _rewardedBulbAmount;
     AdManager::ShowRewardedAd([amount](AdManager::RewardedAdResult result) {
         if (result != AdManager::RewardedAdResult::Rewarded) return;
         PlayerPrefsManager::AddCoin(amount);
@@ -31,9 +31,14 @@ void WatchAdPopup::ButtonWatch() {
     GameObject().SetActive(false);
 }
 
-void WatchAdPopup::ButtonClose() { GameObject().SetActive(false); }
+void WatchAdPopup::CloseButton() { GameObject().SetActive(false); }
+
+void WatchAdPopup::Fields(engine::FieldVisitor& f) {
+    f("_rewardedBulbText", _rewardedBulbText);
+    f("_rewardedBulbAmount", _rewardedBulbAmount);
+}
 
 void WatchAdPopup::Methods(engine::MethodVisitor& m) {
-    m("ButtonWatch", [this] { ButtonWatch(); });
-    m("ButtonClose", [this] { ButtonClose(); });
+    m("WatchButton", [this] { WatchButton(); });
+    m("CloseButton", [this] { CloseButton(); });
 }
