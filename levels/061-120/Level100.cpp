@@ -1,9 +1,7 @@
 // Level 100: the level's title is the target. The hammer struck on it makes the title name
 // level 1; the No button then wins, and fails before that.
 #include "levels/LevelSupport.h"
-
-#include "localization/LocalizableString.h"
-#include "localization/LocalizationManagerExtensions.h"
+#include "shell/LevelCaption.h"
 
 class Level100 : public levels::Level {
     ZERBIN_LEVEL(Level100)
@@ -30,10 +28,7 @@ private:
         co_await Wait(700ms, RealTime);
         engine::DORotate(hammer, {0, 0, 0}, 0.3f);
         co_await Wait(300ms, RealTime);
-        DoredUvuraz::LocalizationSystem::Core::LocalizationManagerExtensions::SetLocalizationKey(_levelText,
-                                                                                                 "_LEVEL_X")
-            .SetParameter("level_no", "1")
-            .Localize();
+        WriteLevelCaption(_levelText, 1);
         _done = true;
         _hammer->Interactable = true;
         _hammer->ResetPosition();
