@@ -1,40 +1,46 @@
-// Level 117: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 117: how many apples hang in the tree? Shaking the device brings them all down; the
+// second answer is right only once they lie on the ground.
 #include "levels/LevelSupport.h"
 
 class Level117 : public levels::Level {
     ZERBIN_LEVEL(Level117)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        State(_lilyAnimController, _lilyRAC, "level117_lily_thinking");
+        _shakeDetector->onShake.Add([this] { ShakeApples(); });
+        OnTap(_buttons, [this](std::size_t i) { Answer(i); });
+        levels::Sound("Lily - Hmm");
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    // Every shake event sends the apples to the ground again, each to a slightly different height.
+    engine::Task<> ShakeApples() {
+        _applesDown = true;
+        for (const engine::Ref<engine::Transform>& apple : _apples)
+            engine::DOMoveY(*apple, _pos->Position().y + engine::Random::Range(-0.13f, 0.13f), 1)
+                .SetEase(engine::Ease::InSine);
+        co_await Wait(800ms, RealTime);
+        levels::Sound("117_dusen_elmalar");
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
-        Win(1.5f);
+    void Answer(std::size_t i) {
+        if (!Decide()) return;
+        if (i == 1 && _applesDown) {
+            State(_lilyAnimController, _lilyRAC, "level117_lily_happy");
+            Win(0);
+            levels::Sound("Lily - bilmis gulus AHA!");
+        } else {
+            Res(0);
+        }
     }
 
     ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
     ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(engine::Ref<ShakeDetector>, _shakeDetector);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::Transform>>, _apples);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _pos);
+    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _buttons, 2);
+    bool _applesDown = false;
 };
 
 ZERBIN_REGISTER_COMPONENT(Level117)

@@ -1,40 +1,76 @@
-// Level 119: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 119: press the green button 5 times and the red one 3 times. After the second red press
+// the red button turns green until the handle is pulled.
 #include "levels/LevelSupport.h"
 
 class Level119 : public levels::Level {
     ZERBIN_LEVEL(Level119)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        State(_drAnimController, _drRAC, "level116_drworry_thinking");
+        OnTap(_greenButton, [this] { GreenButtonAction(); });
+        OnTap(_greenButton2, [this] { GreenButtonAction(); });
+        OnTap(_redButton, [this] { RedButtonAction(); });
+        OnTap(_handle, [this] { HandleAction(); });
+        levels::Sound("Worry - hmm");
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    void GreenButtonAction() {
+        ++_greenCnt;
+        _greenText->SetText(std::to_string(_greenCnt));
+        if (!over) {
+            if (_greenCnt > 5) {
+                over = true;
+                Res(0);
+            } else if (_greenCnt == 5 && _redCnt == 3) {
+                Solved();
+            }
+        }
+        levels::Sound("plop");
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
-        Win(1.5f);
+    void RedButtonAction() {
+        ++_redCnt;
+        _redText->SetText(std::to_string(_redCnt));
+        if (_redCnt == 2) {
+            _handle->Interactable = true;
+            Replace(_redButton, _greenButton2);
+        } else if (!over && _redCnt == 3 && _greenCnt == 5) {
+            Solved();
+        }
+        if (!over && _redCnt > 3) {
+            over = true;
+            Res(0);
+        }
+        levels::Sound("plop");
     }
 
-    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
-    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    void HandleAction() {
+        Replace(_greenButton2, _redButton);
+        Replace(_handle, _handle2);
+        levels::Sound("101_tikirt");
+    }
+
+    void Solved() {
+        over = true;
+        _greenButton->Interactable = false;
+        _redButton->Interactable = false;
+        State(_drAnimController, _drRAC, "level119_drworry_happy");
+        Win(0.5f);
+        levels::Sound("Worry_ha_ha_ha");
+    }
+
+    ZERBIN_FIELD(engine::Ref<DrWorryAnimController>, _drAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _drRAC);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _greenButton);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _redButton);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _greenButton2);
+    ZERBIN_FIELD(engine::Ref<engine::TextLabel>, _greenText);
+    ZERBIN_FIELD(engine::Ref<engine::TextLabel>, _redText);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _handle);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _handle2);
+    int _greenCnt = 0;
+    int _redCnt = 0;
 };
 
 ZERBIN_REGISTER_COMPONENT(Level119)
