@@ -1,40 +1,45 @@
-// Level 115: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 115: a lion stands there. Taps make it kick, the third makes it angry; pulling its mane
+// off shows that it is a lion cub in disguise, which walks to its place and wins.
 #include "levels/LevelSupport.h"
 
 class Level115 : public levels::Level {
     ZERBIN_LEVEL(Level115)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        OnTap(_lion, [this] { LionTapped(); });
+        _lionMane->DragStartedEvent.Add([this] { ManeOff(); });
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    // Taps during a kick meet a lion that is not interactable and are not counted.
+    engine::Task<> LionTapped() {
+        if (++_cnt == 3) {
+            Replace(_lion, _lionAngry);
+            levels::Sound("115_Roar");
+            co_return;
+        }
+        _lion->Interactable = false;
+        engine::DORotate(*_lionLeg, {0, 0, -30}, 0.5f).SetLoops(2, engine::LoopType::Yoyo);
+        co_await Wait(1000ms, RealTime);
+        _lion->Interactable = true;
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
-        Win(1.5f);
+    engine::Task<> ManeOff() {
+        _lionMane->Interactable = false;
+        engine::DOMoveY(_lionMane->Transform(), -1.7f, 1).SetRelative().SetEase(engine::Ease::InSine);
+        levels::Sound("appear");
+        co_await Wait(1000ms, RealTime);
+        engine::DOMove(*_lionbaby, _lionbabyPos->Position(), 1).SetEase(engine::Ease::Linear);
+        Win(2);
     }
 
-    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
-    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _lion);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _lionLeg);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _lionAngry);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _lionMane);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _lionbaby);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _lionbabyPos);
+    int _cnt = 0;
 };
 
 ZERBIN_REGISTER_COMPONENT(Level115)
