@@ -1,40 +1,67 @@
-// Level 112: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 112: Lily holds a steak and must get past the dogs. The stick, tapped, can be picked up;
+// touching Lily with it knocks the steak away, and then she passes the dogs safely.
 #include "levels/LevelSupport.h"
 
 class Level112 : public levels::Level {
     ZERBIN_LEVEL(Level112)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        State(_lilyAnimController, _lilyRAC, "level112_lily_scared");
+        OnTap(_stick, [this] { Replace(_stick, _stickDragger); });
+        _lily->OnTriggerEnter2d.Add([this](engine::Collider2D& other) { LilyTouched(other.GameObject()); });
+        PlayDogBark();
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    engine::Task<> PlayDogBark() {
+        co_await Wait(2s, GameTime);
+        while (!over) {
+            levels::Sound("112_dog_bark");
+            co_await Wait(3s, GameTime);
+        }
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
-        Win(1.5f);
+    void LilyTouched(engine::GameObject& other) {
+        if (other.CompareTag("Object")) {
+            KnockSteak();
+        } else if (other.CompareTag("Object2")) {
+            ReachDogs();
+        }
+    }
+
+    void KnockSteak() {
+        Hide(_lilySteak);
+        Hide(_stickDragger);
+        State(_lilyAnimController, _lilyRAC, "level112_lily_happy");
+        engine::DOMoveY(_lily->Transform(), 0.35f, 0.5f).SetRelative();
+        Replace(_dogs[0], _dogs[1]);
+        levels::Sound("jump_pop");
+    }
+
+    void ReachDogs() {
+        if (!Decide()) return;
+        _lily->GameObject().GetComponent<Dragger>()->Interactable = false;
+        if (_lilySteak->ActiveSelf()) {
+            Replace(_dogBark[0], _dogMouthPiece[0]);
+            State(_lilyAnimController, _lilyRAC, "level112_lily_arm_caught");
+            Res(0.5f);
+            levels::Sound("112_isirma");
+        } else {
+            Replace(_dogBark[1], _dogMouthPiece[1]);
+            Win(0.5f);
+            levels::Sound("152- eat donut");
+        }
     }
 
     ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
     ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _stick);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _stickDragger);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _lily);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _lilySteak);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, _dogBark, 2);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, _dogMouthPiece, 2);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, _dogs, 2);
 };
 
 ZERBIN_REGISTER_COMPONENT(Level112)
