@@ -1,40 +1,66 @@
-// Level 114: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 114: Lily is angry and Tiki looks guilty. Ten things must go into the trash bin, and
+// Tiki himself counts as one of them.
 #include "levels/LevelSupport.h"
+#include "engine/Log.h"
+#include "toolkit/NameObjectDict.h"
 
 class Level114 : public levels::Level {
     ZERBIN_LEVEL(Level114)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        State(_lilyAnimController, _lilyRAC, "level114_lily_angry");
+        State(_tikiAnimController, _tikiRAC, "level114_tiki_guilty");
+        OnDrop(_trash, "Object", [this](engine::GameObject& thing) { ThrowThing(thing); });
+        OnDrop(_trash, "Player", [this](engine::GameObject& tiki) { ThrowTiki(tiki); });
+        levels::Sound("Lily - sinirli");
+        ExtensionMethods::WaitAndDo(this, 1, [] { levels::Sound("55_sista_sad"); });
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    void ThrowThing(engine::GameObject& thing) {
+        auto inBin = _trashes.find(thing.Name());
+        if (inBin == _trashes.end()) {
+            engine::Log::Error("Level114: _trashes has no entry for the thing \"" + thing.Name() + "\"");
+            return;
+        }
+        thing.GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+        Hide(thing);
+        Hop();
+        Show(inBin->second);
+        Count();
+        levels::Sound("plop");
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
+    engine::Task<> ThrowTiki(engine::GameObject& tiki) {
+        tiki.GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+        Replace(tiki, _trashTikiAnimController);
+        levels::Sound("Tiki_Shocked");
+        Hop();
+        Count();
+        co_await Wait(200ms, RealTime);
+        State(_trashTikiAnimController, _tikiRAC, "level34_tiki_socks");
+    }
+
+    void Hop() {
+        engine::Transform& bin = _trash->Transform();
+        engine::DOJump(bin, bin.Position(), 0.2f, 1, 0.5f);
+    }
+
+    void Count() {
+        if (++_cnt != 10) return;
+        State(_lilyAnimController, _lilyRAC, "level114_lily_happy");
         Win(1.5f);
+        levels::Sound("Lily - kikirdeme");
     }
 
     ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
     ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(engine::Ref<TikiAnimController>, _tikiAnimController);
+    ZERBIN_FIELD(engine::Ref<TikiAnimController>, _trashTikiAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _tikiRAC);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _trash);
+    ZERBIN_FIELD(NameObjectDict, _trashes);
+    int _cnt = 0;
 };
 
 ZERBIN_REGISTER_COMPONENT(Level114)
