@@ -12,11 +12,14 @@
 #include "engine/Loop.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "foundation/storage/PlayerPrefsExtensions.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/Paths.h"
 #include "platform/sdk/ServiceStandIns.h"
 #include "platform/SettingsStore.h"
 #include "platform/SqliteSettingsStore.h"
+#include "shell/LevelOrderWrapper.h"
+#include "state/PlayerPrefsManager.h"
 
 namespace app {
 namespace {
@@ -33,6 +36,25 @@ void OpenSettingsStore() {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Saved state could not be opened; this run keeps it in memory: ") + e.what());
         platform::SettingsStore::SetCurrent(std::make_shared<platform::MemorySettingsStore>());
+    }
+    // A store whose entries none open with this run's pass phrase is never written over.
+    Tavio::TavioLibs::Utils::PlayerPrefsExtensions::CheckStore(platform::SettingsStore::Current());
+}
+
+// A level scene opened by name plays at its own play position, so that its question, hints
+// and success screen are its own.
+void PlaceLevelScene(const std::string& scene) {
+    if (scene.size() <= 5 || scene.compare(0, 5, "Level") != 0) return;
+    if (scene.find_first_not_of("0123456789", 5) != std::string::npos) return;
+    const int id = std::stoi(scene.substr(5));
+    try {
+        for (int position = 1; position <= 301; ++position)
+            if (LevelOrderWrapper::GetLevelID(position) == id) {
+                PlayerPrefsManager::SetCurrentLevel(position);
+                return;
+            }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("No play position for scene ") + scene + ": " + e.what());
     }
 }
 
@@ -54,13 +76,17 @@ int RunGame(const Options& options) {
 
     if (!options.script.empty()) {
         // A script starts from an empty scene and loads what it needs itself.
-        if (!options.scene.empty() && !engine::SceneManager::LoadSceneImmediate(options.scene)) return 2;
+        if (!options.scene.empty()) {
+            PlaceLevelScene(options.scene);
+            if (!engine::SceneManager::LoadSceneImmediate(options.scene)) return 2;
+        }
         int status = playscript::RunScriptFile(options.script, std::cout, std::cerr);
         runtime.Quit();
         return status;
     }
 
     std::string first = options.scene.empty() ? "Splash" : options.scene;
+    PlaceLevelScene(first);
     if (!engine::SceneManager::LoadSceneImmediate(first)) return 1;
     // In a window when a display is available (and not asked to run headless).
     if (!options.headless && app::WindowAvailable()) return app::RunWindowed(options, runtime);

@@ -1,12 +1,13 @@
 #pragma once
-// Serialized fields. Each component class declares its fields once:
+// Serialized fields. A component lists its fields in its Fields member:
 //
-//   void Level1::Fields(engine::FieldVisitor& f) {
-//       f("_lilyAnimController", _lilyAnimController);
-//       f("flowers", flowers);
+//   void Toucher::Fields(engine::FieldVisitor& f) {
+//       f("Interactable", Interactable);
+//       f("onRelease", onRelease);
 //   }
 //
-// The same declaration lets content bind the fields by name, lets Instantiate copy them, and
+// or declares each field once with ZERBIN_FIELD (below), which makes the member and the entry
+// together and has the loader check it. The field list lets content bind the fields by name, lets Instantiate copy them, and
 // lets play scripts find the objects they refer to. Supported field types: bool, int, float,
 // double, std::string, enumerations (by member name, see ZERBIN_ENUM_NAMES, or number),
 // Vector2, Vector3, Color, Ref<GameObject>, Ref<Transform>, Ref<any component>, assets
@@ -84,12 +85,26 @@ struct FieldOps {
     std::string (*text)(const void* field);               // the value as text (scalars only)
 };
 
+// What a declared field must hold once its scene is loaded: `problem` answers why the field
+// falls short (a reference left unbound, a list shorter than `minLength`), or "".
+struct FieldCheck {
+    std::size_t minLength = 0;
+    std::string (*problem)(const void* field, std::size_t minLength) = nullptr;
+};
+
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
     virtual void Visit(std::string_view name, void* field, const FieldOps& ops) = 0;
+    // A field declared with ZERBIN_FIELD: the scene loader also checks it after binding.
+    virtual void VisitChecked(std::string_view name, void* field, const FieldOps& ops, const FieldCheck& check) {
+        (void)check;
+        Visit(name, field, ops);
+    }
     template <class T>
     void operator()(std::string_view name, T& field);
+    template <class T>
+    void Declared(std::string_view name, T& field, std::size_t minLength);
 };
 
 // Enumeration member names for content: ZERBIN_ENUM_NAMES(MyEnum, {"A", MyEnum::A}, ...).
@@ -375,6 +390,101 @@ template <class T>
 void FieldVisitor::operator()(std::string_view name, T& field) {
     Visit(name, &field, OpsFor<T>());
 }
+
+// ---- Checks of declared fields ---------------------------------------------------------
+
+template <class T>
+struct FieldBinding {  // what "bound" means for one value: only references and assets can be unbound
+    static constexpr bool IS_REFERENCE = false;
+    static bool Bound(const T&) { return true; }
+};
+template <class T>
+struct FieldBinding<Ref<T>> {
+    static constexpr bool IS_REFERENCE = true;
+    static bool Bound(const Ref<T>& v) { return v.Get() != nullptr; }
+};
+template <AssetType A>
+struct FieldBinding<std::shared_ptr<A>> {
+    static constexpr bool IS_REFERENCE = true;
+    static bool Bound(const std::shared_ptr<A>& v) { return v != nullptr; }
+};
+
+template <class T>
+struct FieldRequirement {
+    static std::string Problem(const T& v, std::size_t) {
+        if constexpr (FieldBinding<T>::IS_REFERENCE)
+            if (!FieldBinding<T>::Bound(v)) return "not bound (the scene must set it)";
+        return {};
+    }
+};
+template <class T>
+struct FieldRequirement<std::vector<T>> {
+    static std::string Problem(const std::vector<T>& v, std::size_t minLength) {
+        if (v.size() < minLength)
+            return std::to_string(v.size()) + (v.size() == 1 ? " element" : " elements") +
+                   ", but the code needs at least " + std::to_string(minLength);
+        if constexpr (FieldBinding<T>::IS_REFERENCE)
+            for (std::size_t i = 0; i < v.size(); ++i)
+                if (!FieldBinding<T>::Bound(v[i])) return "element [" + std::to_string(i) + "] not bound (the scene must set it)";
+        return {};
+    }
+};
+
+template <class T>
+void FieldVisitor::Declared(std::string_view name, T& field, std::size_t minLength) {
+    const FieldCheck check{minLength, [](const void* f, std::size_t n) {
+                               return FieldRequirement<T>::Problem(*static_cast<const T*>(f), n);
+                           }};
+    VisitChecked(name, &field, OpsFor<T>(), check);
+}
+
+// ---- Fields declared once ------------------------------------------------------------------
+//
+//   class Level1 : public levels::Level {
+//       ZERBIN_COMPONENT(Level1)
+//       ZERBIN_DECLARED_FIELDS(levels::Level)     // Fields() lists every ZERBIN_FIELD below
+//       ...
+//       ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+//       ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, flowers, 4);   // at least 4 elements
+//   };
+//
+// One ZERBIN_FIELD gives the member (value-initialised) and its entry in the field list, in
+// declaration order after the base class's fields. When the scene is loaded, a reference or
+// asset field left unbound, an unbound list element, or a list shorter than the number given
+// is a load error naming the scene, object, component and field. A type whose name holds a
+// comma needs an alias (`using Pair = std::pair<int, int>;`).
+template <int N>
+struct FieldSlot {};
+constexpr std::size_t FieldMinLength() { return 0; }
+constexpr std::size_t FieldMinLength(std::size_t n) { return n; }
+inline constexpr int MAX_DECLARED_FIELDS = 128;  // per class
+
+}  // namespace engine
+
+#define ZERBIN_DECLARED_FIELDS(Base)                                                                  \
+private:                                                                                              \
+    static constexpr int ZerbinFieldBase = __COUNTER__;                                               \
+    template <int K>                                                                                  \
+    void ZerbinVisitFieldSlot(::engine::FieldVisitor& zerbinVisitor) {                                \
+        if constexpr (requires { this->ZerbinField(zerbinVisitor, ::engine::FieldSlot<K>{}); })       \
+            this->ZerbinField(zerbinVisitor, ::engine::FieldSlot<K>{});                               \
+    }                                                                                                 \
+                                                                                                      \
+public:                                                                                               \
+    void Fields(::engine::FieldVisitor& zerbinVisitor) override {                                     \
+        Base::Fields(zerbinVisitor);                                                                  \
+        [&]<int... K>(std::integer_sequence<int, K...>) {                                             \
+            (ZerbinVisitFieldSlot<K + 1>(zerbinVisitor), ...);                                        \
+        }(std::make_integer_sequence<int, ::engine::MAX_DECLARED_FIELDS>{});                          \
+    }
+
+#define ZERBIN_FIELD(Type, name, ...)                                                                 \
+    void ZerbinField(::engine::FieldVisitor& zerbinVisitor, ::engine::FieldSlot<__COUNTER__ - ZerbinFieldBase>) { \
+        zerbinVisitor.Declared(#name, name, ::engine::FieldMinLength(__VA_ARGS__));                   \
+    }                                                                                                 \
+    Type name {}
+
+namespace engine {
 
 // Finds one field of a component by name (play scripts, tools).
 struct FoundField {

@@ -4,8 +4,21 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/Report.h"
+
 namespace engine {
 namespace {
+
+// The stand-ins below the engine report through platform::Report; their reports join this log.
+const bool g_platformReportsRouted = [] {
+    platform::SetReportSink([](platform::ReportLevel level, std::string_view message) {
+        Log::Write(level == platform::ReportLevel::Info      ? LogLevel::Info
+                   : level == platform::ReportLevel::Warning ? LogLevel::Warning
+                                                             : LogLevel::Error,
+                   message);
+    });
+    return true;
+}();
 std::mutex& LogMutex() {
     static std::mutex m;
     return m;

@@ -7,10 +7,17 @@
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
+#include "engine/SceneForms.h"
 #include "platform/Paths.h"
 
 namespace engine {
 namespace {
+
+struct PendingCheck {
+    const void* field;
+    FieldCheck check;
+    std::string where;
+};
 
 struct PendingRef {
     std::string path;
@@ -53,6 +60,11 @@ public:
             if (!error.empty()) throw ContentError(p.where + ": " + error);
         }
         _pending.clear();
+        for (auto& c : _checks) {
+            std::string problem = c.check.problem(c.field, c.check.minLength);
+            if (!problem.empty()) throw ContentError(c.where + ": " + problem);
+        }
+        _checks.clear();
     }
 
     static GameObject* Resolve(const std::string& path, const std::vector<GameObject*>& roots) {
@@ -74,6 +86,7 @@ public:
     int _line = 0;
     std::vector<std::string> _fields;
     std::vector<PendingRef> _pending;
+    std::vector<PendingCheck> _checks;
     std::vector<GameObject*>* _roots = nullptr;
 };
 
@@ -90,6 +103,16 @@ public:
             _ctx._line = saved;
             _ctx.Leave();
         }
+    }
+    void VisitChecked(std::string_view name, void* field, const FieldOps& ops, const FieldCheck& check) override {
+        Visit(name, field, ops);
+        if (!check.problem) return;
+        _ctx.Enter(std::string(name));
+        int saved = _ctx._line;
+        if (const ContentValue* v = _map.Find(name)) _ctx._line = v->line;
+        _ctx._checks.push_back(PendingCheck{field, check, _ctx.Where()});
+        _ctx._line = saved;
+        _ctx.Leave();
     }
     void CheckUnknown() {
         for (auto& [key, v] : _map.map) {
@@ -197,7 +220,7 @@ public:
         for (auto& [key, v] : o.map) {
             static const char* allowed[] = {"name", "tag", "layer", "active", "position", "rotation",
                                             "scale", "components", "children"};
-            bool ok = false;
+            bool ok = IsObjectFormKey(key);
             for (const char* a : allowed) ok = ok || key == a;
             if (!ok) {
                 _ctx._line = v.line;
@@ -217,8 +240,8 @@ public:
         if (const ContentValue* comps = o.Find("components")) {
             if (comps->kind != ContentValue::Kind::Sequence && comps->kind != ContentValue::Kind::Null)
                 _ctx.Fail("components must be a list");
-            for (const ContentValue& c : comps->items) BuildComponent(c, *obj);
         }
+        for (const ContentValue& c : ExpandObjectForms(o, _ctx._object, _ctx)) BuildComponent(c, *obj);
         _ctx._component.clear();
         if (const ContentValue* children = o.Find("children")) {
             if (children->kind != ContentValue::Kind::Sequence && children->kind != ContentValue::Kind::Null)
@@ -291,15 +314,20 @@ LoadedTree BuildFromDocument(const ContentValue& doc, const std::string& file) {
     ctx._roots = &tree.roots;
     if (doc.kind != ContentValue::Kind::Map) ctx.Fail("expected a map with an objects list");
     for (auto& [key, v] : doc.map)
-        if (key != "objects") {
+        if (key != "objects" && !IsSceneFormKey(key)) {
             ctx._line = v.line;
             ctx.Fail("unknown top-level key \"" + key + "\"");
         }
     const ContentValue* objects = doc.Find("objects");
     if (!objects || (objects->kind != ContentValue::Kind::Sequence && objects->kind != ContentValue::Kind::Null))
         ctx.Fail("expected an objects list");
+    std::vector<ContentValue> before, after;
+    ExpandSceneForms(doc, std::filesystem::path(file).stem().string(), ctx, before, after);
+    ctx._line = 0;
     Builder builder(tree, ctx);
+    for (const ContentValue& o : before) builder.BuildObject(o, nullptr, 0);
     for (const ContentValue& o : objects->items) builder.BuildObject(o, nullptr, 0);
+    for (const ContentValue& o : after) builder.BuildObject(o, nullptr, 0);
     ctx._object.clear();
     ctx._component.clear();
     ctx.ResolveAll();

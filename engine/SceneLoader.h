@@ -19,6 +19,10 @@
 //     - template: Success        # a copy of content/templates/Success.yaml, whose own fields
 //       name: SuccessOverlay     #   may be renamed, moved, shown or hidden here
 //       active: false
+// Objects may use short forms (`sprite:`, `collider:`, ... see engine/SceneForms.h), and a
+// document may have top-level keys that registered scene forms own (the level scene's
+// `level:`, docs/LEVELS.md). Fields declared with ZERBIN_FIELD are checked once every reference
+// is bound: an unbound one or a list shorter than its declared minimum is a load error.
 // References are paths of object names from the tree's root ("/Flowers/F0"); a reference to
 // a component takes the first component of the field's type on that object.
 #include <memory>

@@ -1,8 +1,11 @@
 #include "engine/Task.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/MainThread.h"
+#include "engine/Time.h"
 #include "engine/detail/RuntimeState.h"
 
 namespace engine {
@@ -77,6 +80,22 @@ void DelayAwaiter::Register(std::coroutine_handle<> h, std::shared_ptr<TaskCore>
                 if (t.fired == fired) t.dueMicros = state.realMicros + 1;
         });
     }
+}
+
+namespace {
+// Watches game time for one suspended coroutine, a main-loop turn at a time, and resumes it
+// once `due` is reached or its token is cancelled; a dropped task is never resumed.
+Task<> WatchGameTime(double due, std::coroutine_handle<> h, std::shared_ptr<TaskCore> core, CancellationToken token) {
+    do {
+        co_await Yield();
+        if (core && !core->alive) co_return;
+    } while (Time::time < due - 1e-9 && !token.IsCancellationRequested());
+    h.resume();
+}
+}  // namespace
+
+void GameTimeAwaiter::Register(std::coroutine_handle<> h, std::shared_ptr<TaskCore> core) {
+    WatchGameTime(Time::time + std::max(seconds, 0.0), h, std::move(core), token);
 }
 
 void CancellationToken::Register(std::function<void()> callback) const {

@@ -2,13 +2,18 @@
 // Tasks: awaitable timelines written as C++20 coroutines returning Task or Task<T>. A task
 // starts at once and runs until its first wait; it may be awaited, or left to run on its own
 // (an exception that escapes a task nobody awaits is logged with its message).
-//   co_await Delay(ms [, token]);   real-time delay; a negative delay waits 0. Continues on
-//                                   the main thread in a later frame.
+//   co_await Wait(700ms, RealTime [, token]);   a wait in real time (keeps running while the
+//                                   time scale is 0); a negative wait waits 0
+//   co_await Wait(1.5s, GameTime [, token]);    a wait in game time (stands still while the
+//                                   time scale is 0)
+//   co_await Delay(ms [, token]);   the real-time wait in milliseconds as a number
+// Waits continue on the main thread in a later frame.
 //   co_await Yield();               one turn of the main loop
 //   co_await otherTask;             its end (its exception is rethrown here)
 // A task that is a member coroutine of a component is owned by that component: when the
 // component is destroyed the task is dropped and never resumes. Free functions and lambdas
 // make unowned tasks, which outlive scenes.
+#include <chrono>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -321,6 +326,38 @@ inline DelayAwaiter Delay(double milliseconds, CancellationToken token = {}) {
     return DelayAwaiter{milliseconds, std::move(token)};
 }
 inline YieldAwaiter Yield() { return {}; }
+
+// The two time bases a wait names.
+struct RealTimeBase {};
+struct GameTimeBase {};
+inline constexpr RealTimeBase RealTime{};
+inline constexpr GameTimeBase GameTime{};
+
+struct GameTimeAwaiter {
+    double seconds;
+    CancellationToken token;
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        std::shared_ptr<TaskCore> core;
+        if constexpr (std::is_base_of_v<TaskPromiseBase, P>) core = h.promise().core;
+        Register(h, std::move(core));
+    }
+    void await_resume() const {
+        if (token.IsCancellationRequested()) throw OperationCanceledException();
+    }
+    void Register(std::coroutine_handle<> h, std::shared_ptr<TaskCore> core);
+};
+
+template <class Rep, class Period>
+DelayAwaiter Wait(std::chrono::duration<Rep, Period> length, RealTimeBase, CancellationToken token = {}) {
+    return Delay(std::chrono::duration<double, std::milli>(length).count(), std::move(token));
+}
+// Resumes in the first frame whose game time has advanced by `length` (at least one frame later).
+template <class Rep, class Period>
+GameTimeAwaiter Wait(std::chrono::duration<Rep, Period> length, GameTimeBase, CancellationToken token = {}) {
+    return GameTimeAwaiter{std::chrono::duration<double>(length).count(), std::move(token)};
+}
 
 // Completes when every task has completed (rethrows the first exception).
 Task<void> WhenAll(std::vector<Task<void>> tasks);

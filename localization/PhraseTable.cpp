@@ -170,6 +170,8 @@ std::vector<PhraseTableRow> PhraseTable::Parse(std::string_view text, const std:
         if (!keys.insert(row.phrase.Key()).second) fail(lineNo, "key \"" + row.phrase.Key() + "\" appears twice");
         rows.push_back(std::move(row));
     }
+    // An empty table is a file that lost its content, not a table without phrases.
+    if (rows.empty()) throw engine::ContentError(fileName + ": the phrase table is empty");
     return rows;
 }
 

@@ -66,6 +66,28 @@ void MemorySettingsStore::Save() {
     ++_saveCount;
 }
 
+std::vector<std::string> MemorySettingsStore::Keys() const {
+    std::lock_guard lock(_mutex);
+    std::vector<std::string> keys;
+    for (const auto& entry : _values) keys.push_back(entry.first);
+    return keys;
+}
+
+bool MemorySettingsStore::KeepDamaged(const std::string& key, const std::string& reason) {
+    std::lock_guard lock(_mutex);
+    auto it = _values.find(key);
+    std::optional<Value> value;
+    if (it != _values.end()) value = it->second;
+    if (!_damagedKept.insert({key, value}).second) return false;
+    _damaged[key] = reason;
+    return true;
+}
+
+std::map<std::string, std::string> MemorySettingsStore::Damaged() const {
+    std::lock_guard lock(_mutex);
+    return _damaged;
+}
+
 int MemorySettingsStore::SaveCount() const {
     std::lock_guard lock(_mutex);
     return _saveCount;

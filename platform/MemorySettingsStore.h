@@ -3,7 +3,10 @@
 // its file store. It counts the calls to Save so tests can check that writers save.
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "platform/SettingsStore.h"
@@ -24,11 +27,15 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     void Save() override;
+    std::vector<std::string> Keys() const override;
+    bool KeepDamaged(const std::string& key, const std::string& reason) override;
 
     // How many times Save has been called since construction.
     int SaveCount() const;
     // Number of entries currently held.
     int Size() const;
+    // The reasons given to KeepDamaged, by key.
+    std::map<std::string, std::string> Damaged() const;
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -37,6 +44,8 @@ private:
 
     mutable std::mutex _mutex;
     std::map<std::string, Value> _values;
+    std::map<std::string, std::string> _damaged;
+    std::set<std::pair<std::string, std::optional<Value>>> _damagedKept;
     int _saveCount = 0;
 };
 

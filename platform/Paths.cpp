@@ -1,5 +1,8 @@
 #include "platform/Paths.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -7,6 +10,18 @@ namespace platform {
 namespace {
 std::string g_dataDir;
 std::string g_contentDir;
+
+// Creates every missing folder of the path for the owner alone, whatever the umask; folders
+// that exist are left as they are.
+void CreatePrivateDirectories(const std::string& path) {
+    std::filesystem::path built;
+    for (const auto& part : std::filesystem::path(path)) {
+        built /= part;
+        if (part.empty() || part == "/") continue;
+        if (::mkdir(built.c_str(), 0700) == 0) ::chmod(built.c_str(), 0700);
+        else if (errno != EEXIST) return;
+    }
+}
 }  // namespace
 
 std::string DataDirectory() {
@@ -19,8 +34,7 @@ std::string DataDirectory() {
             g_dataDir = "zerbin4-data";
         }
     }
-    std::error_code ec;
-    std::filesystem::create_directories(g_dataDir, ec);
+    CreatePrivateDirectories(g_dataDir);
     return g_dataDir;
 }
 

@@ -5,7 +5,8 @@
 namespace platform {
 
 // The data directory: set from the command line, else $XDG_DATA_HOME/zerbin4, else
-// ~/.local/share/zerbin4. Created on first use.
+// ~/.local/share/zerbin4. Created on first use, with missing folders readable, writable and
+// searchable by the owner only.
 std::string DataDirectory();
 void SetDataDirectory(const std::string& path);
 

@@ -1,7 +1,12 @@
 #include "platform/SqliteSettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <climits>
+
+#include "platform/Report.h"
 #include "platform/Paths.h"
 
 namespace platform {
@@ -31,9 +36,27 @@ private:
     sqlite3_stmt* _stmt = nullptr;
 };
 
+const char* StorageClassName(int type) {
+    switch (type) {
+        case SQLITE_INTEGER: return "an integer";
+        case SQLITE_FLOAT: return "a real number";
+        case SQLITE_TEXT: return "a text";
+        case SQLITE_BLOB: return "a blob";
+        default: return "NULL";
+    }
+}
+
+// Creates the file for the owner alone before SQLite opens it; SQLite gives its journal and
+// log files the same permissions. An existing file is left as it is.
+void CreatePrivateFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
+
 }  // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(const std::string& path) : _path(path) {
+    CreatePrivateFile(path);
     int rc = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     if (rc != SQLITE_OK) {
@@ -87,12 +110,28 @@ void SqliteSettingsStore::Load() {
         };
         std::string key = text(0);
         std::string type = text(1);
+        const int storage = sqlite3_column_type(s, 2);
+        std::string damage;
         if (type == "int") {
-            _values[key] = sqlite3_column_int(s, 2);
+            const sqlite3_int64 v = sqlite3_column_int64(s, 2);
+            if (storage != SQLITE_INTEGER) damage = std::string("holds ") + StorageClassName(storage) + " where an int belongs";
+            else if (v < INT_MIN || v > INT_MAX) damage = "holds " + std::to_string(v) + ", outside the int range";
+            else _values[key] = static_cast<int>(v);
         } else if (type == "float") {
-            _values[key] = static_cast<float>(sqlite3_column_double(s, 2));
+            if (storage != SQLITE_INTEGER && storage != SQLITE_FLOAT)
+                damage = std::string("holds ") + StorageClassName(storage) + " where a float belongs";
+            else _values[key] = static_cast<float>(sqlite3_column_double(s, 2));
+        } else if (type == "string") {
+            if (storage != SQLITE_TEXT) damage = std::string("holds ") + StorageClassName(storage) + " where a string belongs";
+            else _values[key] = text(2);
         } else {
-            _values[key] = text(2);
+            damage = "has the unknown type \"" + type + "\"";
+        }
+        if (!damage.empty()) {
+            Report(ReportLevel::Error, "Settings store " + _path + ": the entry \"" + key + "\" " + damage +
+                               "; it reads as absent and is kept in the table damaged");
+            _damagedPending.push_back({key, damage, std::nullopt});
+            _damagedKept.insert({key, std::nullopt});
         }
     }
     if (rc != SQLITE_DONE) Fail("cannot read the prefs table");
@@ -157,12 +196,97 @@ void SqliteSettingsStore::DeleteAll() {
     _clearPending = true;
 }
 
+std::vector<std::string> SqliteSettingsStore::Keys() const {
+    std::lock_guard lock(_mutex);
+    std::vector<std::string> keys;
+    keys.reserve(_values.size());
+    for (const auto& entry : _values) keys.push_back(entry.first);
+    return keys;
+}
+
+bool SqliteSettingsStore::KeepDamaged(const std::string& key, const std::string& reason) {
+    std::lock_guard lock(_mutex);
+    auto it = _values.find(key);
+    std::optional<Value> value;
+    if (it != _values.end()) value = it->second;
+    if (!_damagedKept.insert({key, value}).second) return false;
+    if (value) _damagedPending.push_back({key, reason, value});
+    return true;
+}
+
+bool SqliteSettingsStore::HasUnsavedWrites() const {
+    std::lock_guard lock(_mutex);
+    return !_pending.empty() || _clearPending;
+}
+
 void SqliteSettingsStore::Save() {
     std::lock_guard lock(_mutex);
     if (_pending.empty() && !_clearPending) return;
+    if (SavingStopped()) return;
+    try {
+        Commit();
+    } catch (const std::exception& e) {
+        if (!_saveFailing) {
+            Report(ReportLevel::Error, std::string("Saved state could not be saved; it is kept in memory and "
+                                           "saved again with the next change: ") + e.what());
+        }
+        _saveFailing = true;
+        return;
+    }
+    if (_saveFailing) Report(ReportLevel::Info, "Saved state is saved again in " + _path);
+    _saveFailing = false;
+    _pending.clear();
+    _damagedPending.clear();
+    _clearPending = false;
+}
 
+namespace {
+
+void BindValue(sqlite3_stmt* s, int column, const std::variant<int, float, std::string>& value) {
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(s, column, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(s, column, static_cast<double>(*f));
+    } else {
+        const std::string& t = std::get<std::string>(value);
+        sqlite3_bind_text(s, column, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    }
+}
+
+}  // namespace
+
+// One transaction: the damaged copies first, then every pending write. Raises
+// SettingsStoreError after rolling back.
+void SqliteSettingsStore::Commit() {
     Exec("BEGIN IMMEDIATE");
     try {
+        // Made at the first save, so that a file that cannot be written still opens for reading.
+        Exec("CREATE TABLE IF NOT EXISTS damaged ("
+             "key TEXT NOT NULL, type TEXT, value, reason TEXT NOT NULL, time TEXT NOT NULL)");
+        // A copy is made once: a row equal to one kept already is not kept again.
+        Statement copyRow(_db,
+                          "INSERT INTO damaged (key, type, value, reason, time) "
+                          "SELECT p.key, p.type, p.value, ?2, strftime('%Y-%m-%dT%H:%M:%SZ', 'now') "
+                          "FROM prefs p WHERE p.key = ?1 AND NOT EXISTS (SELECT 1 FROM damaged d "
+                          "WHERE d.key = p.key AND d.type IS p.type AND d.value IS p.value)");
+        Statement copyValue(_db,
+                            "INSERT INTO damaged (key, type, value, reason, time) "
+                            "SELECT ?1, ?3, ?4, ?2, strftime('%Y-%m-%dT%H:%M:%SZ', 'now') "
+                            "WHERE NOT EXISTS (SELECT 1 FROM damaged d WHERE d.key = ?1 "
+                            "AND d.type IS ?3 AND d.value IS ?4)");
+        if (!copyRow || !copyValue) Fail("cannot prepare the copy of damaged entries");
+        for (const DamagedCopy& copy : _damagedPending) {
+            sqlite3_stmt* s = copy.value ? copyValue.get() : copyRow.get();
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+            sqlite3_bind_text(s, 1, copy.key.data(), static_cast<int>(copy.key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 2, copy.reason.data(), static_cast<int>(copy.reason.size()), SQLITE_TRANSIENT);
+            if (copy.value) {
+                sqlite3_bind_text(s, 3, TypeName(copy.value->index()), -1, SQLITE_STATIC);
+                BindValue(s, 4, *copy.value);
+            }
+            if (sqlite3_step(s) != SQLITE_DONE) Fail("cannot keep the damaged entry \"" + copy.key + "\"");
+        }
         if (_clearPending) Exec("DELETE FROM prefs");
         Statement upsert(_db,
                          "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
@@ -177,15 +301,7 @@ void SqliteSettingsStore::Save() {
             sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
             if (value) {
                 sqlite3_bind_text(s, 2, TypeName(value->index()), -1, SQLITE_STATIC);
-                if (const int* i = std::get_if<int>(&*value)) {
-                    sqlite3_bind_int(s, 3, *i);
-                } else if (const float* f = std::get_if<float>(&*value)) {
-                    sqlite3_bind_double(s, 3, static_cast<double>(*f));
-                } else {
-                    const std::string& t = std::get<std::string>(*value);
-                    sqlite3_bind_text(s, 3, t.data(), static_cast<int>(t.size()),
-                                      SQLITE_TRANSIENT);
-                }
+                BindValue(s, 3, *value);
             }
             if (sqlite3_step(s) != SQLITE_DONE) Fail("cannot write \"" + key + "\"");
         }
@@ -194,8 +310,6 @@ void SqliteSettingsStore::Save() {
         sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    _pending.clear();
-    _clearPending = false;
 }
 
 }  // namespace platform

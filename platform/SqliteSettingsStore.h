@@ -3,14 +3,20 @@
 // 'float' or 'string', value). Every entry is loaded when the store opens; writes change the
 // loaded entries at once and are remembered as pending. Save commits all pending writes in one
 // durable transaction, so the file always holds the state of the last completed save.
-// Destroying the store does not save.
+// Destroying the store does not save. An entry whose stored value does not fit its type (or is
+// NULL) is logged and reads as absent; it is copied, with the reason and the time, into the
+// table `damaged` (key, type, value, reason, time) at the next save, before its key can be
+// written over. The file is created readable and writable by its owner only.
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/SettingsStore.h"
 
@@ -18,7 +24,7 @@ struct sqlite3;
 
 namespace platform {
 
-// Raised when the file cannot be opened, read or written.
+// Raised when the file cannot be opened or read (a failed save is logged, not raised).
 class SettingsStoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -47,9 +53,14 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
-    // Raises SettingsStoreError when the commit fails; the pending writes are then kept for
-    // the next save and the file still holds the previous save.
+    // A commit that fails (read-only or damaged file, full disk) is logged once; the pending
+    // writes are kept for the next save and the file still holds the previous save.
     void Save() override;
+    std::vector<std::string> Keys() const override;
+    bool KeepDamaged(const std::string& key, const std::string& reason) override;
+
+    // Whether writes are waiting for a save that succeeds.
+    bool HasUnsavedWrites() const;
 
     const std::string& Path() const { return _path; }
 
@@ -59,6 +70,7 @@ private:
     T Get(const std::string& key, const T& defaultValue) const;
     void Set(const std::string& key, Value value);
     void Load();
+    void Commit();
     void Exec(const char* sql);
     [[noreturn]] void Fail(const std::string& what) const;
 
@@ -69,6 +81,16 @@ private:
     // Writes since the last save: a value to store, or none for a deletion.
     std::map<std::string, std::optional<Value>> _pending;
     bool _clearPending = false;
+    // Damaged entries to copy into the `damaged` table at the next save: the key, the reason,
+    // and the value as loaded (none: copy the file's row as it is).
+    struct DamagedCopy {
+        std::string key;
+        std::string reason;
+        std::optional<Value> value;
+    };
+    std::vector<DamagedCopy> _damagedPending;
+    std::set<std::pair<std::string, std::optional<Value>>> _damagedKept;
+    bool _saveFailing = false;
 };
 
 }  // namespace platform

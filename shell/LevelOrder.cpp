@@ -39,8 +39,15 @@ std::shared_ptr<LevelOrder> LevelOrder::Load(const std::string& resourcePath) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     auto doc = engine::LoadContentFile(file);
+    // An empty file (or one without pairs) lost its content; the default table must not stand
+    // in for it.
+    const auto empty = [&file] { return engine::ContentError(file + ": levelOrder: the level play order is empty"); };
+    if (doc->kind == engine::ContentValue::Kind::Null ||
+        (doc->kind == engine::ContentValue::Kind::Map && doc->map.empty()))
+        throw empty();
     auto asset = std::make_shared<LevelOrder>();
     engine::DataAssetContext ctx(file);
     engine::ReadStruct(engine::ContentNode(*doc), [&asset](engine::FieldVisitor& f) { asset->Fields(f); }, ctx);
+    if (asset->Pairs().empty()) throw empty();
     return asset;
 }

@@ -60,10 +60,33 @@ std::string SceneTransitionManager::LevelSceneName(int levelNo) {
     return SCENE_LEVEL_PREFIX + std::to_string(id);
 }
 
-void SceneTransitionManager::LoadLevel(int levelNo) { RequestScene(LevelSceneName(levelNo)); }
+// A position the play order cannot place is logged and leads to the main menu (or, held, to
+// an operation that never activates); it never escapes to the caller.
+void SceneTransitionManager::LoadLevel(int levelNo) {
+    std::string name;
+    try {
+        name = LevelSceneName(levelNo);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Play position " + std::to_string(levelNo) + " cannot be loaded: " + e.what());
+        LoadMainScene(::MainMenuPopup::None);
+        return;
+    }
+    RequestScene(name);
+}
 
 std::shared_ptr<engine::AsyncOperation> SceneTransitionManager::LoadLevelAsync(int levelNo) {
-    return RequestSceneHeld(LevelSceneName(levelNo));
+    std::string name;
+    try {
+        name = LevelSceneName(levelNo);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Play position " + std::to_string(levelNo) + " cannot be loaded: " + e.what());
+        auto op = std::make_shared<engine::AsyncOperation>();
+        op->sceneName = SCENE_LEVEL_PREFIX + std::to_string(levelNo);
+        op->allowSceneActivation = false;
+        op->cancelled = true;
+        return op;
+    }
+    return RequestSceneHeld(name);
 }
 
 void SceneTransitionManager::LoadSuccessScene() { RequestScene(SCENE_SUCCESS); }

@@ -187,8 +187,12 @@ void SuccessScene::GiveFirstCompletionGems() {
     // The mark is kept for the current play position; when that has moved on, the gift stays
     // due for the next success screen of this position.
     if (PlayerPrefsManager::CurrentLevel() != _position || PlayerPrefsManager::LevelEndGemGiven()) return;
-    PlayerPrefsManager::AddGem(FIRST_COMPLETION_GEMS);
-    PlayerPrefsManager::SetLevelEndGemGiven(true);
+    {
+        // The gems and their mark reach the file in one save: a kill never pays twice.
+        PlayerPrefsManager::SaveGroup together;
+        PlayerPrefsManager::AddGem(FIRST_COMPLETION_GEMS);
+        PlayerPrefsManager::SetLevelEndGemGiven(true);
+    }
     GiftAnimationStart.Invoke();
 }
 

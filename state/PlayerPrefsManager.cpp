@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <vector>
 
 #include "engine/Log.h"
 #include "foundation/storage/PlayerPrefsExtensions.h"
@@ -16,30 +17,68 @@ namespace {
 
 using Tavio::TavioLibs::Utils::PlayerPrefsExtensions;
 
-platform::SettingsStore& Store() { return platform::SettingsStore::Current(); }
+// Every access checks once per store that its sealed entries open with the pass phrase in use.
+platform::SettingsStore& Store() {
+    platform::SettingsStore& store = platform::SettingsStore::Current();
+    PlayerPrefsExtensions::CheckStore(store);
+    return store;
+}
 
-// A sealed value that does not open must not stop the game: it reads as its default, the
-// failure is logged with the key, and the stored entry stays as it is.
+// Writes inside a save group are saved once, when the outermost group ends, and the events
+// they raise wait for that save.
+int g_groupDepth = 0;
+std::vector<engine::Event<>*> g_deferredEvents;
+
+void SaveStore() {
+    if (g_groupDepth == 0) Store().Save();
+}
+
+void Raise(engine::Event<>& event) {
+    if (g_groupDepth > 0) g_deferredEvents.push_back(&event);
+    else event.Invoke();
+}
+
+// A damaged entry is logged once, keeps its copy in the store and reads as its default.
+template <class T>
+T Damaged(const std::string& key, const std::string& reason, T defaultValue) {
+    if (Store().KeepDamaged(PlayerPrefsExtensions::StoredKey(key), reason))
+        engine::Log::Error("Saved value \"" + key + "\" cannot be read and counts as its default: " +
+                           reason);
+    return defaultValue;
+}
+
+// A sealed value that does not open must not stop the game: it reads as its default, and the
+// stored entry is kept apart before the key can be written again.
 template <class T>
 T ReadSealed(const std::string& key, T defaultValue) {
+    const auto type = Store().TypeOf(PlayerPrefsExtensions::StoredKey(key));
+    if (type && *type != platform::SettingType::String)
+        return Damaged(key, "the entry is not a text", defaultValue);
     try {
         return PlayerPrefsExtensions::GetFromPlayerPrefs<T>(key, defaultValue);
     } catch (const std::exception& e) {
-        engine::Log::Error("Saved value \"" + key +
-                           "\" cannot be read and counts as its default: " + e.what());
-        return defaultValue;
+        return Damaged(key, e.what(), defaultValue);
     }
+}
+
+// A play position outside 1 to MaxLevel is damaged as well.
+int ReadPosition(const std::string& key) {
+    const int position = ReadSealed(key, 1);
+    if (position >= 1 && position <= PlayerPrefsManager::MaxLevel) return position;
+    return Damaged(key, "the play position " + std::to_string(position) + " is outside 1 to " +
+                            std::to_string(PlayerPrefsManager::MaxLevel),
+                   1);
 }
 
 template <class T>
 void WriteSealed(const std::string& key, const T& value) {
     PlayerPrefsExtensions::SetToPlayerPrefs(value, key);
-    Store().Save();
+    SaveStore();
 }
 
 void WritePlain(const std::string& key, int value) {
     Store().SetInt(key, value);
-    Store().Save();
+    SaveStore();
 }
 
 int Saturated(long long value) {
@@ -52,9 +91,23 @@ std::string Suffixed(const char* prefix, int number) { return prefix + std::to_s
 
 // Progress.
 
-int PlayerPrefsManager::CurrentLevel() { return ReadSealed(KEY_CURRENTLEVEL, 1); }
+PlayerPrefsManager::SaveGroup::SaveGroup() { ++g_groupDepth; }
+
+PlayerPrefsManager::SaveGroup::~SaveGroup() {
+    if (--g_groupDepth > 0) return;
+    std::vector<engine::Event<>*> events;
+    events.swap(g_deferredEvents);
+    try {
+        Store().Save();
+        for (engine::Event<>* event : events) event->Invoke();
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e);
+    }
+}
+
+int PlayerPrefsManager::CurrentLevel() { return ReadPosition(KEY_CURRENTLEVEL); }
 void PlayerPrefsManager::SetCurrentLevel(int value) { WriteSealed(KEY_CURRENTLEVEL, value); }
-int PlayerPrefsManager::ReachedLevel() { return ReadSealed(KEY_REACHEDLEVEL, 1); }
+int PlayerPrefsManager::ReachedLevel() { return ReadPosition(KEY_REACHEDLEVEL); }
 
 bool PlayerPrefsManager::IncreaseReachedLevel() {
     if (CurrentLevel() != ReachedLevel()) return false;
@@ -84,25 +137,25 @@ int PlayerPrefsManager::GemCount() { return ReadSealed(KEY_GEMCOUNT, COIN_AMOUNT
 
 void PlayerPrefsManager::AddCoin(int amount) {
     WriteSealed(KEY_COINCOUNT, Saturated(static_cast<long long>(CoinCount()) + amount));
-    CoinAddedEvent.Invoke();
+    Raise(CoinAddedEvent);
 }
 
 bool PlayerPrefsManager::RemoveCoin(int amount) {
     if (CoinCount() < amount) return false;
     WriteSealed(KEY_COINCOUNT, Saturated(static_cast<long long>(CoinCount()) - amount));
-    CoinRemovedEvent.Invoke();
+    Raise(CoinRemovedEvent);
     return true;
 }
 
 void PlayerPrefsManager::AddGem(int amount) {
     WriteSealed(KEY_GEMCOUNT, Saturated(static_cast<long long>(GemCount()) + amount));
-    GemAddedEvent.Invoke();
+    Raise(GemAddedEvent);
 }
 
 bool PlayerPrefsManager::RemoveGem(int amount) {
     if (GemCount() < amount) return false;
     WriteSealed(KEY_GEMCOUNT, Saturated(static_cast<long long>(GemCount()) - amount));
-    GemRemovedEvent.Invoke();
+    Raise(GemRemovedEvent);
     return true;
 }
 
@@ -123,14 +176,14 @@ bool PlayerPrefsManager::IsAdsRemoved() { return ReadSealed(KEY_ADSREMOVED, fals
 
 void PlayerPrefsManager::RemoveAds() {
     WriteSealed(KEY_ADSREMOVED, true);
-    AdsRemovedEvent.Invoke();
+    Raise(AdsRemovedEvent);
 }
 
 bool PlayerPrefsManager::IsVIP() { return ReadSealed(KEY_VIP, false); }
 
 void PlayerPrefsManager::SetIsVIP(bool value) {
     WriteSealed(KEY_VIP, value);
-    if (value) VIPSubscribedEvent.Invoke();
+    if (value) Raise(VIPSubscribedEvent);
 }
 
 // Wardrobe.
@@ -173,7 +226,7 @@ void PlayerPrefsManager::SetCurrentItem(const IWearable& item) {
 void PlayerPrefsManager::SetCurrentItem(Characters character, Categories cat,
                                         const std::string& name) {
     Store().SetString(CurrentItemKey(character, cat), name);
-    Store().Save();
+    SaveStore();
 }
 
 // Per-level marks.
@@ -201,7 +254,7 @@ void PlayerPrefsManager::RemoveSkipLevelEntry(int levelNo) {
     const std::string key = Suffixed(KEY_LEVELSKIPPED_PREFIX, levelNo);
     if (!Store().HasKey(key)) return;
     Store().DeleteKey(key);
-    Store().Save();
+    SaveStore();
 }
 
 // Hints.
@@ -274,7 +327,7 @@ void PlayerPrefsManager::SetTiktokClaimed(bool value) {
 
 void PlayerPrefsManager::SetDateTimeValue(const std::string& key, DateTime value) {
     Store().SetString(key, SavedStateDateText::Format(value));
-    Store().Save();
+    SaveStore();
 }
 
 bool PlayerPrefsManager::TryGetDateTimeValue(const std::string& key, DateTime& value) {

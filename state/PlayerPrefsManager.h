@@ -1,9 +1,10 @@
 #pragma once
 // All of the player's saved state: progress, currencies, language, purchases, wardrobe,
 // switches, per-level marks and date stamps. Every getter reads the settings store at each
-// call; every write saves the store at once. Counters, progress, language, purchases and
-// reward guards are sealed in the storage envelope; switches, marks, worn items and dates are
-// stored plainly.
+// call; every write saves the store at once (or with its save group). A value that does not
+// read is logged once, kept apart in the store and read as its default. Counters, progress,
+// language, purchases and reward guards are sealed in the storage envelope; switches, marks,
+// worn items and dates are stored plainly.
 #include <string>
 
 #include "state/CharacterTypes.h"
@@ -28,7 +29,19 @@ public:
     static inline engine::Event<> AdsRemovedEvent;
     static inline engine::Event<> VIPSubscribedEvent;
 
-    // Progress (play positions, 1-based).
+    // Values that must change together: the writes made while a group is alive reach the
+    // store's file in one save when the outermost group ends, and the events they raise follow
+    // that save. A kill or a failed save never keeps one of them without the others.
+    class SaveGroup {
+    public:
+        SaveGroup();
+        ~SaveGroup();
+        SaveGroup(const SaveGroup&) = delete;
+        SaveGroup& operator=(const SaveGroup&) = delete;
+    };
+
+    // Progress (play positions, 1-based). A saved position outside 1 to MaxLevel is damaged
+    // and reads as 1.
     static int CurrentLevel();
     static void SetCurrentLevel(int value);
     static int ReachedLevel();

@@ -62,6 +62,7 @@ std::shared_ptr<IAPCatalogItems> IAPCatalogItems::LoadAsset(const std::string& n
             }
         }
     }
+    if (infos.empty()) r.Fail("_iapCatalogItemInfos", "the purchase catalogue is empty");
     auto catalog = std::make_shared<IAPCatalogItems>(std::move(infos));
     Cache()[name] = catalog;
     return catalog;

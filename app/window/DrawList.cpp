@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
@@ -72,6 +73,20 @@ std::array<engine::Vector2, 4> SpriteCorners(const engine::Camera& camera, const
             ToScreen(camera, t.TransformPoint({right, top, 0})), ToScreen(camera, t.TransformPoint({left, top, 0}))};
 }
 
+// The picture of `sprite` on `item`: its file when it has one, else its layers, else a box.
+void SetLook(const std::shared_ptr<engine::Sprite>& sprite, engine::GameObject& owner, DrawItem& item) {
+    item.name = sprite->Name();
+    item.image = ImagePath(sprite->Image());
+    item.picture = sprite->Picture();
+    item.kind = !item.image.empty() ? DrawKind::Picture : item.picture ? DrawKind::Layered : DrawKind::Placeholder;
+    if (!item.picture || !item.picture->HasFace()) return;
+    engine::Animator* animator = owner.GetComponentInParent<engine::Animator>();
+    if (!animator) return;
+    std::vector<std::string> states;
+    for (int i = 0; i < animator->LayerCount(); ++i) states.push_back(animator->CurrentStateName(i));
+    item.face = item.picture->Face(states, "");
+}
+
 void AddSprite(const engine::Camera& camera, engine::SpriteRenderer& r, int index, std::vector<Keyed>& out) {
     const auto& sprite = r.Sprite();
     if (!sprite) return;
@@ -80,14 +95,7 @@ void AddSprite(const engine::Camera& camera, engine::SpriteRenderer& r, int inde
     if (!(std::isfinite(size.x) && std::isfinite(size.y))) return;
     item.corners = SpriteCorners(camera, r.Transform(), size, sprite->Pivot());
     item.color = r.Color();
-    std::string path = ImagePath(sprite->Image());
-    if (!path.empty()) {
-        item.kind = DrawKind::Picture;
-        item.image = path;
-    } else {
-        item.kind = DrawKind::Placeholder;
-    }
-    item.name = sprite->Name();
+    SetLook(sprite, r.GameObject(), item);
     out.push_back({engine::SortingLayer::GetLayerValueFromID(r.SortingLayerID()), r.SortingOrder(), index, std::move(item)});
 }
 
@@ -137,9 +145,7 @@ void AddImage(engine::Image& image, const engine::RectTransform& rt, const engin
     if (!sprite) {
         item.kind = DrawKind::Solid;
     } else {
-        item.name = sprite->Name();
-        item.image = ImagePath(sprite->Image());
-        item.kind = item.image.empty() ? DrawKind::Placeholder : DrawKind::Picture;
+        SetLook(sprite, image.GameObject(), item);
     }
     out.push_back({sorting.SortingLayerValue(), sorting.SortingOrder(), index, std::move(item)});
 }

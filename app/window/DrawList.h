@@ -4,19 +4,23 @@
 // then the user-interface canvases by their sorting layer and order. A button drawn without a
 // sprite and without a text label under it gets its object's name as a caption ("Button" left
 // off the end), drawn over the button and everything under it, so that a person can tell the
-// plain boxes apart. Positions are screen
+// plain boxes apart. A sprite with a picture carries it, with the face its animator's mood
+// gives. Positions are screen
 // pixels of the game's logical screen (engine::Screen, origin bottom-left).
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Text.h"
 
 namespace app::window {
 
 enum class DrawKind {
     Picture,      // an image file stretched over the quad
+    Layered,      // a sprite's picture of glyphs and shapes (engine::Picture)
     Placeholder,  // content without a picture: a box the size of the sprite, with its name
     Solid,        // a plain coloured quad (an image without a sprite)
     Text,         // a text label in the quad's rectangle
@@ -32,6 +36,8 @@ struct DrawItem {
     std::string image;    // Picture: the file's full path
     std::string name;     // Placeholder: what to write in the box (the sprite's name); Caption: the text
     float fill = 1;       // fraction drawn, from the left (filled images)
+    std::shared_ptr<const engine::Picture> picture;  // Layered (and Picture, when its file fails)
+    std::string face;     // the glyph of the picture's face layers for the animator's mood ("" = their own)
 
     // Text
     std::string text;      // visible text, markup removed

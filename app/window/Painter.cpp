@@ -18,7 +18,8 @@ constexpr float OUTLINE_FRACTION = 0.06f;  // of the font size
 constexpr float LIGHT_TEXT = 0.6f;         // luminance above which a label gets its rim
 constexpr int MIN_FONT_PIXELS = 4;
 constexpr int MAX_FONT_PIXELS = 512;
-constexpr long CACHE_FRAMES = 120;  // a text line unused this long is dropped
+constexpr long CACHE_FRAMES = 120;
+constexpr float DIRECT_FRACTION = 0.15f;  // of the screen: pictures bigger than this are drawn directly  // a text line unused this long is dropped
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -63,7 +64,7 @@ Bounds BoundsOf(const DrawItem& item) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer) {
+Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer), _layered(renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -133,6 +134,8 @@ void Painter::Outline(const DrawItem& item, SDL_Color color) {
 }
 
 void Painter::Placeholder(const DrawItem& item) {
+    if (!item.name.empty() && _unpictured.insert(item.name).second)
+        engine::Log::Warning("Sprite " + item.name + " has no picture to draw; a labelled box stands in");
     engine::Color base = NameColor(item.name);
     engine::Color tint = item.color;
     engine::Color fill{base.r * tint.r, base.g * tint.g, base.b * tint.b, tint.a * 0.85f};
@@ -143,6 +146,29 @@ void Painter::Placeholder(const DrawItem& item) {
     if (w < 12 || h < 8 || item.name.empty()) return;
     engine::Vector2 c = item.Center();
     Caption(item.name, std::min(h * 0.3f, 40.0f), c.x, c.y, w * 0.9f, ToSdl({0.1f, 0.1f, 0.12f, tint.a}));
+}
+
+void Painter::Layered(const DrawItem& item) {
+    float w = (item.corners[1] - item.corners[0]).Magnitude();
+    float h = (item.corners[3] - item.corners[0]).Magnitude();
+    // Big upright pictures are drawn layer by layer each frame: cheaper than a texture that
+    // covers much of the screen.
+    const auto& k = item.corners;
+    bool upright = std::fabs(k[0].y - k[1].y) < 0.01f && std::fabs(k[0].x - k[3].x) < 0.01f && k[1].x > k[0].x &&
+                   k[3].y > k[0].y;
+    float screen = static_cast<float>(engine::Screen::width) * Height();
+    if (item.picture && upright && item.fill >= 1 && w * h > screen * DIRECT_FRACTION) {
+        _layered.DrawDirect(*item.picture, item.face, SDL_FRect{k[0].x, Height() - k[3].y, w, h}, item.color);
+        return;
+    }
+    SDL_Texture* texture = item.picture ? _layered.Get(item.name, *item.picture, item.face, w, h) : nullptr;
+    if (!texture) {
+        if (w >= 1 && h >= 1) Placeholder(item);
+        return;
+    }
+    engine::Color c = item.color;
+    if (_layered.Premultiplied()) c = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+    Quad(item, texture, ToSdl(c));
 }
 
 Painter::CachedText* Painter::LineTexture(TTF_Font* font, const std::string& key, const std::string& visual) {
@@ -251,6 +277,7 @@ void Painter::Evict() {
 
 void Painter::Draw(const std::vector<DrawItem>& items, const std::string& sceneName, bool adShowing) {
     ++_frame;
+    _layered.SetFrame(_frame);
     SDL_SetRenderDrawColor(_renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
     SDL_RenderClear(_renderer);
     float w = static_cast<float>(engine::Screen::width), h = Height();
@@ -258,8 +285,10 @@ void Painter::Draw(const std::vector<DrawItem>& items, const std::string& sceneN
         switch (item.kind) {
             case DrawKind::Picture:
                 if (SDL_Texture* t = Picture(item.image)) Quad(item, t, ToSdl(item.color));
+                else if (item.picture) Layered(item);
                 else Placeholder(item);
                 break;
+            case DrawKind::Layered: Layered(item); break;
             case DrawKind::Placeholder: Placeholder(item); break;
             case DrawKind::Solid: Quad(item, nullptr, ToSdl(item.color)); break;
             case DrawKind::Text: Text(item); break;
@@ -276,7 +305,10 @@ void Painter::Draw(const std::vector<DrawItem>& items, const std::string& sceneN
         Caption("Ad", 200, w / 2, h * 0.55f, w * 0.8f, SDL_Color{255, 255, 255, 255});
         Caption("Simulated full-screen ad", 48, w / 2, h * 0.45f, w * 0.9f, SDL_Color{180, 180, 190, 255});
     }
-    if (_frame % 60 == 0) Evict();
+    if (_frame % 60 == 0) {
+        Evict();
+        _layered.Evict(_frame, CACHE_FRAMES);
+    }
 }
 
 }  // namespace app::window

@@ -1,17 +1,19 @@
 #pragma once
 // Draws a frame's DrawList with SDL onto the game's logical screen (the current render target,
-// engine::Screen pixels): pictures, placeholders, plain quads and text with a real font (light
+// engine::Screen pixels): pictures (image files or layers of glyphs and shapes), placeholders, plain quads and text with a real font (light
 // text with a dark rim, so that it reads on light backgrounds too). A scene
 // that draws nothing shows its name, and a full-screen ad shows as a panel over everything.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/window/DrawList.h"
+#include "app/window/PictureCache.h"
 
 namespace app::window {
 
@@ -37,6 +39,8 @@ private:
     void Quad(const DrawItem& item, SDL_Texture* texture, SDL_Color color);
     void Outline(const DrawItem& item, SDL_Color color);
     void Placeholder(const DrawItem& item);
+    // A sprite's picture of layers; a box when it cannot be drawn.
+    void Layered(const DrawItem& item);
     void Text(const DrawItem& item);
     void ButtonCaption(const DrawItem& item);
     // One line of text centred at (x, y) (screen pixels, bottom-up), shrunk to `maxWidth`.
@@ -54,6 +58,8 @@ private:
     std::map<std::pair<std::string, int>, TTF_Font*> _fonts;
     std::map<std::string, bool> _badFonts;
     std::map<std::string, CachedText> _lines;
+    PictureCache _layered;
+    std::set<std::string> _unpictured;  // sprites drawn as boxes, logged once each
 };
 
 }  // namespace app::window

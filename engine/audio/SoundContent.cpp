@@ -124,11 +124,33 @@ SoundLibrary ReadSoundFile(const std::string& file) {
     return lib;
 }
 
+namespace {
+
+// Two definitions of one group agree when everything but the file they came from is the same.
+bool SameGroup(const SoundGroup& a, const SoundGroup& b) {
+    if (a.bus != b.bus || a.volume != b.volume || a.minInterval != b.minInterval ||
+        a.variations.size() != b.variations.size())
+        return false;
+    for (std::size_t i = 0; i < a.variations.size(); ++i) {
+        const SoundVariation& x = a.variations[i];
+        const SoundVariation& y = b.variations[i];
+        if (x.name != y.name || x.length != y.length || x.file != y.file) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void MergeSoundLibrary(SoundLibrary& dst, SoundLibrary src, bool replace, bool onlyCode) {
     for (const SoundGroup& g : src.Groups()) {
         if (onlyCode && !g.file.empty()) continue;
-        if (const SoundGroup* old = dst.Find(g.name); old && !replace)
-            throw ContentError(g.file + ": groups: sound group \"" + g.name + "\" is already defined in " + old->file);
+        if (const SoundGroup* old = dst.Find(g.name); old && !replace) {
+            // Levels written side by side may each list a group they share; the same definition
+            // twice is one group, two different ones are an error.
+            if (SameGroup(*old, g)) continue;
+            throw ContentError(g.file + ": groups: sound group \"" + g.name + "\" is defined differently in " +
+                               old->file);
+        }
         dst.Put(g);
     }
     for (const Playlist& p : src.Playlists()) {

@@ -1,15 +1,42 @@
 #include "foundation/storage/Crypto.h"
 
+#include "engine/Log.h"
 #include "foundation/storage/StoragePassPhrase.h"
 #include "platform/Paths.h"
 
 namespace Tavio::TavioLibs::Utils {
 
-const std::string& Crypto::KEY() {
-    static const std::string key =
-        detail::LoadOrCreatePassPhrase(detail::STORAGE_KEY_SETTING, platform::DataDirectory());
+namespace {
+
+struct ResolvedKey {
+    std::string phrase;
+    bool fromSetting = true;
+};
+
+const ResolvedKey& Resolved() {
+    static const ResolvedKey key = [] {
+        ResolvedKey resolved;
+        try {
+            resolved.phrase = detail::LoadOrCreatePassPhrase(detail::STORAGE_KEY_SETTING,
+                                                             platform::DataDirectory());
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("The pass phrase of the saved state cannot be used (") +
+                               e.what() + "); fix the setting " +
+                               detail::STORAGE_KEY_SETTING.name +
+                               ". This run does not save its progress.");
+            resolved.phrase = detail::MakeRandomPassPhrase(detail::STORAGE_KEY_SETTING.generatedLength);
+            resolved.fromSetting = false;
+        }
+        return resolved;
+    }();
     return key;
 }
+
+}  // namespace
+
+const std::string& Crypto::KEY() { return Resolved().phrase; }
+
+bool Crypto::KeyIsSetting() { return Resolved().fromSetting; }
 
 detail::TripleDesCipher Crypto::GetTripleDESCryptoServiceProvider() {
     return detail::TripleDesCipher(KEY());

@@ -23,11 +23,19 @@ public:
     // gives the same text on every call, in every run.
     static std::string StoredKey(std::string_view key);
 
+    // Once per store, before its first sealed read or write: when the pass phrase in use is
+    // not the setting's, or the store holds sealed entries of which none opens with it, the
+    // reason is logged with the setting's name and the store's saving is switched off for the
+    // run, so that nothing is written beside or over entries of another phrase.
+    static void CheckStore(platform::SettingsStore& store);
+
     template <class T>
     static void SetToPlayerPrefs(const T& value, std::string_view key) {
+        platform::SettingsStore& store = platform::SettingsStore::Current();
+        CheckStore(store);
         const std::string storedKey = StoredKey(key);
         const std::optional<std::string> storedValue = SerializationHelper<T>::Serialize(value);
-        platform::SettingsStore::Current().SetString(storedKey, storedValue.value_or(""));
+        store.SetString(storedKey, storedValue.value_or(""));
     }
 
     template <class T, NamedEnumeration E>
@@ -40,7 +48,9 @@ public:
     // the layer that rejects it (the entry stays as it is).
     template <class T>
     static T GetFromPlayerPrefs(std::string_view key, T defaultValue = T{}) {
-        const std::string stored = platform::SettingsStore::Current().GetString(StoredKey(key));
+        platform::SettingsStore& store = platform::SettingsStore::Current();
+        CheckStore(store);
+        const std::string stored = store.GetString(StoredKey(key));
         if (stored.empty()) return defaultValue;
         return SerializationExtensions::Deserialize<T>(stored);
     }

@@ -39,8 +39,10 @@ std::string FromSettingsFile(const char* name, const std::string& dataDirectory)
     }
     auto it = settings.find(name);
     if (it == settings.end()) return {};
-    if (!it->is_string()) throw std::runtime_error(std::string(name) + " in " + path +
-                                                   " is not a text");
+    if (!it->is_string()) {
+        throw std::runtime_error(path + ": the setting " + name + " must be a text, not " +
+                                 it->type_name());
+    }
     return it->get<std::string>();
 }
 
@@ -54,12 +56,32 @@ std::string ReadKeptPhrase(const std::string& path) {
     return phrase;
 }
 
+// A temporary file of the owner alone beside `path`, made new (never an existing file or a
+// link planted under its name); raises when none can be made.
+int CreateTemporaryFile(const std::string& path, std::string& temp) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        unsigned char random[8];
+        if (RAND_bytes(random, sizeof random) != 1) break;
+        temp = path + ".tmp.";
+        for (unsigned char b : random) {
+            temp.push_back(HEX[b >> 4]);
+            temp.push_back(HEX[b & 15]);
+        }
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              S_IRUSR | S_IWUSR);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    throw std::runtime_error("cannot create a temporary file beside " + path + ": " +
+                             std::strerror(errno));
+}
+
 // Writes the phrase to a private temporary file and links it into place, so that a phrase
 // file is either complete or absent, and a phrase that another process kept first wins.
 void KeepPhrase(const std::string& path, const std::string& phrase) {
-    const std::string temp = path + ".tmp." + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) throw std::runtime_error("cannot create " + temp + ": " + std::strerror(errno));
+    std::string temp;
+    const int fd = CreateTemporaryFile(path, temp);
     const std::string text = phrase + "\n";
     bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
               ::fsync(fd) == 0;
@@ -100,7 +122,8 @@ std::string LoadOrCreatePassPhrase(const PassPhraseSetting& setting,
     if (std::string kept = ReadKeptPhrase(path); !kept.empty()) return kept;
 
     std::error_code ec;
-    std::filesystem::create_directories(dataDirectory, ec);
+    std::filesystem::create_directories(std::filesystem::path(dataDirectory).parent_path(), ec);
+    ::mkdir(dataDirectory.c_str(), S_IRWXU);
     KeepPhrase(path, MakeRandomPassPhrase(setting.generatedLength));
     std::string kept = ReadKeptPhrase(path);
     if (kept.empty()) throw std::runtime_error("cannot read back " + path);

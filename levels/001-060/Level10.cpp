@@ -1,35 +1,24 @@
 // Level 10: Lily has dandruff; shaking the device makes it fall off and cheers her up.
 #include "levels/LevelSupport.h"
 
-class Level10 : public LevelBase {
-    ZERBIN_COMPONENT(Level10)
+class Level10 : public levels::Level {
+    ZERBIN_LEVEL(Level10)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lily10Controller", _lily10Controller);
-        f("dandruffs", dandruffs);
-        f("shakeDetektor", shakeDetektor);
-    }
-
     void Start() override {
         levels::Sound("Lily - Sad");
-        _lilyAnimController->PlayStandardAnim(_lily10Controller, "");
-        shakeDetektor->onShake.Add([this] { OnShake(); });
+        State(_lilyAnimController, _lily10Controller, "");
+        // A shake is seen in several frames in a row; only the first one counts.
+        shakeDetektor->onShake.Add([this] {
+            if (Decide()) ShakeOff();
+        });
     }
 
 private:
-    // A shake is seen in several frames in a row; only the first one counts.
-    void OnShake() {
-        if (over) return;
-        over = true;
-        ShakeOff();
-    }
-
     engine::Task<> ShakeOff() {
         levels::Sound("Hair shake");
-        co_await engine::Delay(700);
+        co_await Wait(700ms, RealTime);
         levels::Sound("Hair shake");
-        co_await engine::Delay(700);
+        co_await Wait(700ms, RealTime);
         levels::Sound("fall");
         for (engine::Transform* child : dandruffs->Children())
             if (auto* renderer = child->GameObject().GetComponent<engine::SpriteRenderer>())
@@ -38,17 +27,17 @@ private:
     }
 
     engine::Task<> Fallen() {
-        dandruffs->GameObject().SetActive(false);
+        Hide(dandruffs);
         levels::Sound("Lily Wuhuhu");
-        co_await engine::Delay(_lilyAnimController->PlayHappyAndGetLength());
+        co_await Wait(levels::Ms(_lilyAnimController->PlayHappyAndGetLength()), RealTime);
         _lilyAnimController->PlayIdleLookingAtUsRandom();
         Win(0.5f);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lily10Controller;
-    engine::Ref<engine::Transform> dandruffs;
-    engine::Ref<ShakeDetector> shakeDetektor;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lily10Controller);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, dandruffs);
+    ZERBIN_FIELD(engine::Ref<ShakeDetector>, shakeDetektor);
 };
 
 ZERBIN_REGISTER_COMPONENT(Level10)

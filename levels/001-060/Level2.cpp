@@ -5,35 +5,21 @@
 
 #include "levels/LevelSupport.h"
 
-class Level2 : public LevelBase {
-    ZERBIN_COMPONENT(Level2)
+class Level2 : public levels::Level {
+    ZERBIN_LEVEL(Level2)
 public:
     void Start() override {
         levels::Sound("Lily - Sad");
-        _lilyAnimController->PlayStandardAnim(_lilySadController, "");
-        doorClosed->onPress.Add([this] {
-            ExtensionMethods::ReplaceWith(doorClosed->GameObject(), doorOpen);
+        State(_lilyAnimController, _lilySadController, "");
+        OnTap(doorClosed, [this] {
+            Replace(doorClosed, doorOpen);
             levels::Sound("banyo dolabi acma");
         });
-        hairToucher->onPress.Add([this] {
-            ExtensionMethods::ReplaceWith(hairToucher->GameObject(), hairPart);
+        OnTap(hairToucher, [this] {
+            Replace(hairToucher, hairPart);
             levels::Sound("Hair shake");
         });
-        bottleTE->OnTriggerEnter2d.Add([this](engine::Collider2D& other) {
-            if (other.GameObject().CompareTag("Player")) Spray(other.GameObject());
-        });
-    }
-
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lilySadController", _lilySadController);
-        f("_lilyHappyController", _lilyHappyController);
-        f("doorClosed", doorClosed);
-        f("doorOpen", doorOpen);
-        f("hairToucher", hairToucher);
-        f("hairPart", hairPart);
-        f("bottleTE", bottleTE);
-        f("bottle", bottle);
+        OnDrop(bottleTE, "Player", [this](engine::GameObject& bug) { Spray(&bug); });
     }
 
 private:
@@ -46,14 +32,14 @@ private:
         bottle->Dragging = false;
         RotateAround(bottle->Transform(), bottleTE->Transform().Position(), 120);
         engine::DOShakePosition(bottle->Transform(), 0.5f, 0.03f, 10, 90, false, true);
-        co_await engine::Delay(700);
-        item->SetActive(false);
+        co_await Wait(700ms, RealTime);
+        Hide(item);
         bottle->Transform().SetEulerAngles({0, 0, 0});
         bottle->ResetPosition();
         bottle->Interactable = true;
         bottleTE->SetEnabled(true);
         if (++cnt == 4) {
-            _lilyAnimController->PlayStandardAnim(_lilyHappyController, "");
+            State(_lilyAnimController, _lilyHappyController, "");
             levels::Sound("Lily - kikirdeme");
             Win(2);
         }
@@ -70,15 +56,15 @@ private:
         t.SetEulerAngles({e.x, e.y, e.z + degrees});
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lilySadController;
-    std::shared_ptr<engine::AnimatorController> _lilyHappyController;
-    engine::Ref<Toucher> doorClosed;
-    engine::Ref<engine::GameObject> doorOpen;
-    engine::Ref<Toucher> hairToucher;
-    engine::Ref<engine::GameObject> hairPart;
-    engine::Ref<TriggerEmitter> bottleTE;
-    engine::Ref<Dragger> bottle;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilySadController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyHappyController);
+    ZERBIN_FIELD(engine::Ref<Toucher>, doorClosed);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, doorOpen);
+    ZERBIN_FIELD(engine::Ref<Toucher>, hairToucher);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, hairPart);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, bottleTE);
+    ZERBIN_FIELD(engine::Ref<Dragger>, bottle);
     int cnt = 0;
 };
 

@@ -2,27 +2,16 @@
 // hidden ones out. Tapping five different cats wins.
 #include "levels/LevelSupport.h"
 
-class Level3 : public LevelBase {
-    ZERBIN_COMPONENT(Level3)
+class Level3 : public levels::Level {
+    ZERBIN_LEVEL(Level3)
 public:
     void Start() override {
         fish->DragStartedEvent.Add([this] {
             fish->Transform().SetParent(nullptr, true);
             fish->GameObject().GetComponent<engine::SpriteRenderer>()->SetSortingOrder(100);
         });
-        plate->OnTriggerEnter2d.Add([this](engine::Collider2D& other) {
-            if (other.GameObject().CompareTag("Player")) OnFishOnPlate();
-        });
-        for (std::size_t i = 0; i < cats.size(); ++i) cats[i]->onPress.Add([this, i] { OnCat(i); });
-    }
-
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lily7Laugh", _lily7Laugh);
-        f("plate", plate);
-        f("cats", cats);
-        f("fish", fish);
-        f("catPositions", catPositions);
+        OnDrop(plate, "Player", [this](engine::GameObject&) { OnFishOnPlate(); });
+        OnTap(cats, [this](std::size_t i) { OnCat(i); });
     }
 
 private:
@@ -33,9 +22,9 @@ private:
         const engine::Vector3 p = plate->Transform().Position();
         fish->Transform().SetPosition({p.x, p.y, p.z - 1});
         fish->Transform().SetEulerAngles({0, 0, 0});
-        co_await engine::Delay(1000);
-        cats[0]->GameObject().SetActive(true);
-        cats[4]->GameObject().SetActive(true);
+        co_await Wait(1000ms, RealTime);
+        Show(cats[0]);
+        Show(cats[4]);
         engine::DOJump(cats[0]->Transform(), catPositions[0]->Position(), 1, 1, 1);
         engine::DOJump(cats[4]->Transform(), catPositions[1]->Position(), 1, 1, 1);
         levels::Sound("Kedi Miyavlama");
@@ -43,22 +32,23 @@ private:
         levels::Sound("Lily - bilmis gulus AHA!");
     }
 
+    // A cat counts once: its mark shows and it takes no more taps.
     void OnCat(std::size_t i) {
         levels::Sound("gen-tick");
         cats[i]->Interactable = false;
-        cats[i]->Transform().GetChild(0)->GameObject().SetActive(true);
+        Show(*cats[i]->Transform().GetChild(0));
         if (++catCnt == 5) {
             _lilyAnimController->PlayStandardAnimOnce("lily_clapping");
             Win(2);
         }
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lily7Laugh;
-    engine::Ref<TriggerEmitter> plate;
-    std::vector<engine::Ref<Toucher>> cats;
-    engine::Ref<Dragger> fish;
-    std::vector<engine::Ref<engine::Transform>> catPositions;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lily7Laugh);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, plate);
+    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, cats, 5);
+    ZERBIN_FIELD(engine::Ref<Dragger>, fish);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::Transform>>, catPositions, 2);
     int catCnt = 0;
 };
 

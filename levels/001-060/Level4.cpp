@@ -2,42 +2,35 @@
 // with both in place her speech balloon changes and she is happy.
 #include "levels/LevelSupport.h"
 
-class Level4 : public LevelBase {
-    ZERBIN_COMPONENT(Level4)
+class Level4 : public levels::Level {
+    ZERBIN_LEVEL(Level4)
 public:
     void Start() override {
         levels::Sound("Lily Thinking");
-        for (std::size_t i = 0; i < circles.size(); ++i)
-            circles[i]->OnTriggerEnter2d.Add([this, i](engine::Collider2D& other) { OnCircle(i, other); });
-    }
-
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("circles", circles);
-        f("speechBalloons", speechBalloons);
+        OnDrop(circles, "Player", [this](std::size_t i, engine::GameObject& lens) { OnLens(i, lens); });
     }
 
 private:
-    void OnCircle(std::size_t i, engine::Collider2D& other) {
-        if (!other.GameObject().CompareTag("Player")) return;
+    // The rim takes the lens, shows it in full colour and takes nothing more.
+    void OnLens(std::size_t i, engine::GameObject& lens) {
         levels::Sound("release yerlestirme");
         circles[i]->SetEnabled(false);
-        other.GameObject().SetActive(false);
+        Hide(lens);
         circles[i]->GameObject().GetComponent<engine::SpriteRenderer>()->SetColor({1, 1, 1, 1});
         if (++cnt == 2) Done();
     }
 
     engine::Task<> Done() {
-        ExtensionMethods::ReplaceWith(speechBalloons[0], speechBalloons[1]);
+        Replace(speechBalloons[0], speechBalloons[1]);
         levels::Sound("Lily Yes!");
-        co_await engine::Delay(_lilyAnimController->PlayHappyAndGetLength());
+        co_await Wait(levels::Ms(_lilyAnimController->PlayHappyAndGetLength()), RealTime);
         _lilyAnimController->PlayIdleLookingAtUsRandom();
         Win(1);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::vector<engine::Ref<TriggerEmitter>> circles;
-    std::vector<engine::Ref<engine::GameObject>> speechBalloons;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::vector<engine::Ref<TriggerEmitter>>, circles);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, speechBalloons, 2);
     int cnt = 0;
 };
 

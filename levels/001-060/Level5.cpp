@@ -2,22 +2,14 @@
 // her laugh and clap.
 #include "levels/LevelSupport.h"
 
-class Level5 : public LevelBase {
-    ZERBIN_COMPONENT(Level5)
+class Level5 : public levels::Level {
+    ZERBIN_LEVEL(Level5)
 public:
     void Start() override {
         levels::Sound("Lily - Sad");
-        _lilyAnimController->PlayStandardAnim(_lily2SadController, "");
-        cake->GameObject().GetComponent<TriggerEmitter>()->OnTriggerEnter2d.Add([this](engine::Collider2D& other) {
-            if (other.GameObject().CompareTag("Player")) Smash(other.GameObject());
-        });
-    }
-
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lily2SadController", _lily2SadController);
-        f("cake", cake);
-        f("cakes", cakes);
+        State(_lilyAnimController, _lily2SadController, "");
+        OnDrop(*cake->GameObject().GetComponent<TriggerEmitter>(), "Player",
+               [this](engine::GameObject& cockroach) { Smash(&cockroach); });
     }
 
 private:
@@ -25,18 +17,18 @@ private:
         levels::Sound("Cake Smash");
         cake->Interactable = false;
         cake->ResetPosition();
-        ExtensionMethods::ReplaceWith(target, cake->Transform().GetChild(0)->GameObject());
+        Replace(target, *cake->Transform().GetChild(0));
         levels::Sound("Lily - mutlu gulme");
-        co_await engine::Delay(_lilyAnimController->PlayStandardAnimAndGetLength("lily_clapping"));
+        co_await Wait(levels::Ms(_lilyAnimController->PlayStandardAnimAndGetLength("lily_clapping")), RealTime);
         _lilyAnimController->PlayIdleLookingAtUsRandom();
-        ExtensionMethods::ReplaceWith(cakes[0], cakes[1]);
+        Replace(cakes[0], cakes[1]);
         Win(2);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lily2SadController;
-    engine::Ref<Dragger> cake;
-    std::vector<engine::Ref<engine::GameObject>> cakes;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lily2SadController);
+    ZERBIN_FIELD(engine::Ref<Dragger>, cake);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, cakes, 2);
 };
 
 ZERBIN_REGISTER_COMPONENT(Level5)

@@ -3,18 +3,9 @@
 // Each corner object the tongue points at vanishes; when all four are gone the level is won.
 #include "levels/LevelSupport.h"
 
-class Level6 : public LevelBase {
-    ZERBIN_COMPONENT(Level6)
+class Level6 : public levels::Level {
+    ZERBIN_LEVEL(Level6)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_tongue", _tongue);
-        f("_tail", _tail);
-        f("_topLeft", _topLeft);
-        f("_topRight", _topRight);
-        f("_bottomLeft", _bottomLeft);
-        f("_bottomRight", _bottomRight);
-    }
-
     void Start() override {
         levels::Sound("Kedi Miyavlama");
         _tail->OnPress.Add([this] { OnTailPress(); });
@@ -26,23 +17,14 @@ public:
         // The tail's turn as a signed angle: a press re-reads the rotater's angle in [0, 360),
         // so a tail turned left (say -45) would read 315 for that frame and eat on the right.
         const float angle = ExtensionMethods::ClampAngle_180(_tail->Angle());
+        const bool down = tongue.LocalScale().y < 0;
         if (angle > 10) {
-            if (tongue.LocalScale().y < 0) {
-                tongue.SetLocalScale({1, -1, 0});
-                _bottomRight->SetActive(false);
-            } else {
-                tongue.SetLocalScale({-1, 1, 0});
-                _topLeft->SetActive(false);
-            }
+            tongue.SetLocalScale(down ? engine::Vector3{1, -1, 0} : engine::Vector3{-1, 1, 0});
+            Hide(down ? _bottomRight : _topLeft);
         }
         if (angle < -10) {
-            if (tongue.LocalScale().y < 0) {
-                tongue.SetLocalScale({-1, -1, 0});
-                _bottomLeft->SetActive(false);
-            } else {
-                tongue.SetLocalScale({1, 1, 0});
-                _topRight->SetActive(false);
-            }
+            tongue.SetLocalScale(down ? engine::Vector3{-1, -1, 0} : engine::Vector3{1, 1, 0});
+            Hide(down ? _bottomLeft : _topRight);
         }
         const engine::DeviceOrientation orientation = engine::Input::Orientation();
         if (orientation == engine::DeviceOrientation::PortraitUpsideDown && _tongueUp) {
@@ -55,26 +37,24 @@ public:
             tongue.SetLocalScale({1, 1, 0});
             levels::Sound("Blip");
         }
-        if (!over && !_topLeft->ActiveSelf() && !_topRight->ActiveSelf() && !_bottomLeft->ActiveSelf() &&
-            !_bottomRight->ActiveSelf()) {
-            over = true;
-            Win(1.5f);
-        }
+        if (!_topLeft->ActiveSelf() && !_topRight->ActiveSelf() && !_bottomLeft->ActiveSelf() &&
+            !_bottomRight->ActiveSelf())
+            WinOnce(1.5f);
     }
 
 private:
     void OnTailPress() {
-        if (!_tongue->ActiveSelf()) _tongue->SetActive(true);
+        Show(_tongue);
         levels::Sound("Shift kolu");
         levels::Sound("Yemek yeme");
     }
 
-    engine::Ref<engine::GameObject> _tongue;
-    engine::Ref<Rotater> _tail;
-    engine::Ref<engine::GameObject> _topLeft;
-    engine::Ref<engine::GameObject> _topRight;
-    engine::Ref<engine::GameObject> _bottomLeft;
-    engine::Ref<engine::GameObject> _bottomRight;
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _tongue);
+    ZERBIN_FIELD(engine::Ref<Rotater>, _tail);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _topLeft);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _topRight);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _bottomLeft);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _bottomRight);
     bool _tongueUp = true;
 };
 

@@ -3,24 +3,14 @@
 // sets the weight back to 50.
 #include "levels/LevelSupport.h"
 
-class Level7 : public LevelBase {
-    ZERBIN_COMPONENT(Level7)
+class Level7 : public levels::Level {
+    ZERBIN_LEVEL(Level7)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("lilyAnimController", lilyAnimController);
-        f("_level7AnimController", _level7AnimController);
-        f("_level19AnimController", _level19AnimController);
-        f("_level7AnimName", _level7AnimName);
-        f("_weigher", _weigher);
-        f("_cats", _cats);
-        f("_text", _text);
-    }
-
     void Start() override {
         levels::Sound("Lily No No !");
-        lilyAnimController->PlayStandardAnim(_level19AnimController, "level19_lily_angry");
-        _weigher->GameObject().GetComponent<TriggerEmitter>()->OnTriggerEnter2d.Add(
-            [this](engine::Collider2D& other) { OnWeigherEnter(other); });
+        State(lilyAnimController, _level19AnimController, "level19_lily_angry");
+        OnDrop(*_weigher->GameObject().GetComponent<TriggerEmitter>(), "Player",
+               [this](engine::GameObject&) { OnCatOnScale(); });
         _weigher->onRelease.Add([this] { OnWeigherRelease(); });
     }
 
@@ -30,22 +20,20 @@ public:
         ++_weight;
         ShowWeight();
         levels::Sound("Lev07-Count loop");
-        if (_weight > 500) {
-            over = true;
+        if (_weight > 500 && Decide()) {
             levels::Sound("Lev07-Count Ending");
-            ExtensionMethods::ReplaceWith(_cats[1], _cats[2]);
+            Replace(_cats[1], _cats[2]);
             levels::Sound("Angry cat");
-            lilyAnimController->PlayStandardAnim(_level7AnimController, _level7AnimName);
+            State(lilyAnimController, _level7AnimController, _level7AnimName);
             levels::Sound("Lily - mutlu gulme");
             Win(1.5f);
         }
     }
 
 private:
-    void OnWeigherEnter(engine::Collider2D& other) {
-        if (!other.GameObject().CompareTag("Player")) return;
+    void OnCatOnScale() {
         levels::Sound("release yerlestirme");
-        ExtensionMethods::ReplaceWith(_cats[0], _cats[1]);
+        Replace(_cats[0], _cats[1]);
         _weight = 50;
         ShowWeight();
         _catMoved = true;
@@ -60,13 +48,13 @@ private:
 
     void ShowWeight() { _text->SetText(std::to_string(_weight)); }
 
-    engine::Ref<LilyAnimController> lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _level7AnimController;
-    std::shared_ptr<engine::AnimatorController> _level19AnimController;
-    std::string _level7AnimName;
-    engine::Ref<Toucher> _weigher;
-    std::vector<engine::Ref<engine::GameObject>> _cats;
-    engine::Ref<engine::TextLabel> _text;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _level7AnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _level19AnimController);
+    ZERBIN_FIELD(std::string, _level7AnimName);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _weigher);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, _cats, 3);
+    ZERBIN_FIELD(engine::Ref<engine::TextLabel>, _text);
     bool _catMoved = false;
     int _weight = 0;
 };

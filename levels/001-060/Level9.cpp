@@ -2,17 +2,9 @@
 // its mark wins, and Lily cheers and claps.
 #include "levels/LevelSupport.h"
 
-class Level9 : public LevelBase {
-    ZERBIN_COMPONENT(Level9)
+class Level9 : public levels::Level {
+    ZERBIN_LEVEL(Level9)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_smallCarrot", _smallCarrot);
-        f("_bigCarrot", _bigCarrot);
-        f("_smallMaxPos", _smallMaxPos);
-        f("_bigMaxPos", _bigMaxPos);
-    }
-
     void Start() override {
         levels::Sound("Lily Thinking");
         _smallCarrot->DragStartedEvent.Add([] { levels::Sound("appear"); });
@@ -26,22 +18,26 @@ public:
         over = true;
         _bigCarrot->Interactable = false;
         _lilyAnimController->Transform().SetLocalScale({1, 1, 0});
-        const int happy = _lilyAnimController->PlayHappyAndGetLength();
-        levels::Sound("Lily Wuhuhu");
-        ExtensionMethods::WaitAndDo(this, static_cast<float>(happy) / 1000.0f, [this] {
-            const int clapping = _lilyAnimController->PlayStandardAnimAndGetLength("lily_clapping");
-            ExtensionMethods::WaitAndDo(this, static_cast<float>(clapping) / 1000.0f,
-                                        [this] { _lilyAnimController->PlayIdleLookingAtUsRandom(); });
-        });
+        Cheer();
         Win(1.5f);
     }
 
 private:
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    engine::Ref<Dragger> _smallCarrot;
-    engine::Ref<Dragger> _bigCarrot;
-    engine::Ref<engine::Transform> _smallMaxPos;
-    engine::Ref<engine::Transform> _bigMaxPos;
+    // Happy, then clapping, each for its clip's length in game time; then idle again.
+    engine::Task<> Cheer() {
+        const int happy = _lilyAnimController->PlayHappyAndGetLength();
+        levels::Sound("Lily Wuhuhu");
+        co_await Wait(levels::Ms(happy), GameTime);
+        const int clapping = _lilyAnimController->PlayStandardAnimAndGetLength("lily_clapping");
+        co_await Wait(levels::Ms(clapping), GameTime);
+        _lilyAnimController->PlayIdleLookingAtUsRandom();
+    }
+
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _smallCarrot);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _bigCarrot);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _smallMaxPos);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _bigMaxPos);
 };
 
 ZERBIN_REGISTER_COMPONENT(Level9)

@@ -3,17 +3,17 @@
 // can be tapped.
 #include "levels/LevelSupport.h"
 
-class Level151 : public LevelBase {
-    ZERBIN_COMPONENT(Level151)
+class Level151 : public levels::Level {
+    ZERBIN_LEVEL(Level151)
 public:
     void Start() override {
-        _lilyAnimController->PlayStandardAnim(_lily86RAC, "level86_lily_thinking");
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level151_bobba_sitting_happy");
+        State(_lilyAnimController, _lily86RAC, "level86_lily_thinking");
+        State(_bubbaAnimController, _bubbaRAC, "level151_bobba_sitting_happy");
         _lastX = _plateBubba->Transform().LocalScale().x;
         _plateBubba->DragStartedEvent.Add([this] { OnDragStarted(); });
         _plateBubba->DragEndedEvent.Add([this] { OnDragEnded(); });
-        _tablePlateTrigger->OnTriggerEnter2d.Add([this](engine::Collider2D& other) { OnTablePlace(other); });
-        _blueDonut->onPress.Add([this] { OnBlueDonut(); });
+        OnDrop(_tablePlateTrigger, "Object", [this](engine::GameObject&) { OnTablePlace(); });
+        OnTap(_blueDonut, [this] { OnBlueDonut(); });
     }
 
     // The plate's perspective: the nearer the table (lower on the screen), the bigger.
@@ -31,33 +31,21 @@ public:
 
     void OnDestroy() override { _cts.Cancel(); }
 
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lilyRAC", _lilyRAC);
-        f("_lily86RAC", _lily86RAC);
-        f("_bubbaAnimController", _bubbaAnimController);
-        f("_bubbaRAC", _bubbaRAC);
-        f("_tablePlateTrigger", _tablePlateTrigger);
-        f("_plateBubba", _plateBubba);
-        f("_blueDonut", _blueDonut);
-    }
-
 private:
     void OnDragStarted() {
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level151_bobba_sitting_scared");
+        State(_bubbaAnimController, _bubbaRAC, "level151_bobba_sitting_scared");
         levels::Sound("Bobba shocked");
         levels::Sound("151-donut fall");
     }
 
     void OnDragEnded() {
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level151_bobba_sitting_happy");
+        State(_bubbaAnimController, _bubbaRAC, "level151_bobba_sitting_happy");
         _cts.Cancel();
     }
 
     // The plate is set down on the table: it stays there (its release is no longer taken, so
     // Bobba keeps his scared look) and the blue donut can be taken.
-    void OnTablePlace(engine::Collider2D& other) {
-        if (!other.GameObject().CompareTag("Object")) return;
+    void OnTablePlace() {
         _plateBubba->Interactable = false;
         _plateBubba->Transform().SetPosition(_tablePlateTrigger->Transform().Position());
         _blueDonut->Interactable = true;
@@ -66,19 +54,19 @@ private:
     }
 
     void OnBlueDonut() {
-        _lilyAnimController->PlayStandardAnim(_lilyRAC, "level151_lily_happy");
+        State(_lilyAnimController, _lilyRAC, "level151_lily_happy");
         levels::Sound("Lily - bilmis gulus AHA!");
         Win(0.5f);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lilyRAC;
-    std::shared_ptr<engine::AnimatorController> _lily86RAC;
-    engine::Ref<BobbaAnimController> _bubbaAnimController;
-    std::shared_ptr<engine::AnimatorController> _bubbaRAC;
-    engine::Ref<TriggerEmitter> _tablePlateTrigger;
-    engine::Ref<Dragger> _plateBubba;
-    engine::Ref<Toucher> _blueDonut;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lily86RAC);
+    ZERBIN_FIELD(engine::Ref<BobbaAnimController>, _bubbaAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _bubbaRAC);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _tablePlateTrigger);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _plateBubba);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _blueDonut);
     engine::CancellationTokenSource _cts;
     float _lastX = 0;
     bool _appearPlayed = false;

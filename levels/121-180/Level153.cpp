@@ -4,16 +4,16 @@
 
 #include "levels/LevelSupport.h"
 
-class Level153 : public LevelBase {
-    ZERBIN_COMPONENT(Level153)
+class Level153 : public levels::Level {
+    ZERBIN_LEVEL(Level153)
 public:
     void Start() override {
-        _lilyAnimController->PlayStandardAnim(_lilyRAC, "level153_lily_sad");
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level153_bobba_in_hurry");
+        State(_lilyAnimController, _lilyRAC, "level153_lily_sad");
+        State(_bubbaAnimController, _bubbaRAC, "level153_bobba_in_hurry");
         _bubbaAnimController->DisableAnimator();
         _done.assign(LIMB_COUNT, false);
         for (const auto& limb : Limbs()) limb->OnPress.Add([] { levels::Sound("Shift kolu"); });
-        _carTireTrigger->OnTriggerEnter2d.Add([this](engine::Collider2D& other) { OnTirePlace(other); });
+        OnDrop(_carTireTrigger, "Player", [this](engine::GameObject&) { OnTirePlace(); });
     }
 
     // Each limb locks in its curled pose once turned far enough, in any order; when all five
@@ -40,26 +40,7 @@ public:
 
         if (_allDone || std::find(_done.begin(), _done.end(), false) != _done.end()) return;
         _allDone = true;
-        engine::DOMove(_bubba->Transform(), {0, -0.3f, 0}, 1).SetRelative().SetEase(engine::Ease::OutBack);
-        ExtensionMethods::WaitAndDo(this, 1, [this] {
-            _bubba->Interactable = true;
-            _bubba->GameObject().GetComponent<engine::BoxCollider2D>()->SetEnabled(true);
-        });
-    }
-
-    void Fields(engine::FieldVisitor& f) override {
-        f("_lilyAnimController", _lilyAnimController);
-        f("_lilyRAC", _lilyRAC);
-        f("_lily7RAC", _lily7RAC);
-        f("_bubbaAnimController", _bubbaAnimController);
-        f("_bubbaRAC", _bubbaRAC);
-        f("_headBone", _headBone);
-        f("_frontArm", _frontArm);
-        f("_backArm", _backArm);
-        f("_frontLeg", _frontLeg);
-        f("_backLeg", _backLeg);
-        f("_bubba", _bubba);
-        f("_carTireTrigger", _carTireTrigger);
+        Settle();
     }
 
 private:
@@ -72,30 +53,37 @@ private:
 
     static float LocalZ(const Rotater& limb) { return limb.Transform().LocalEulerAngles().z; }
 
-    void OnTirePlace(engine::Collider2D& other) {
-        if (!other.GameObject().CompareTag("Player")) return;
+    // Bobba settles, and can be dragged a second (game time) later.
+    engine::Task<> Settle() {
+        engine::DOMove(_bubba->Transform(), {0, -0.3f, 0}, 1).SetRelative().SetEase(engine::Ease::OutBack);
+        co_await Wait(1s, GameTime);
+        _bubba->Interactable = true;
+        _bubba->GameObject().GetComponent<engine::BoxCollider2D>()->SetEnabled(true);
+    }
+
+    void OnTirePlace() {
         _bubba->Interactable = false;
         levels::Sound("release yerlestirme");
         engine::Transform& bobba = _bubba->Transform();
         bobba.SetPosition(_carTireTrigger->Transform().Position());
         bobba.SetLocalScale({-0.5f, 0.5f, 0});
-        _lilyAnimController->PlayStandardAnim(_lily7RAC, "level7_laugh");
+        State(_lilyAnimController, _lily7RAC, "level7_laugh");
         levels::Sound("Lily - kikirdeme");
         Win(1.5f);
     }
 
-    engine::Ref<LilyAnimController> _lilyAnimController;
-    std::shared_ptr<engine::AnimatorController> _lilyRAC;
-    std::shared_ptr<engine::AnimatorController> _lily7RAC;
-    engine::Ref<BobbaAnimController> _bubbaAnimController;
-    std::shared_ptr<engine::AnimatorController> _bubbaRAC;
-    engine::Ref<Rotater> _headBone;
-    engine::Ref<Rotater> _frontArm;
-    engine::Ref<Rotater> _backArm;
-    engine::Ref<Rotater> _frontLeg;
-    engine::Ref<Rotater> _backLeg;
-    engine::Ref<Dragger> _bubba;
-    engine::Ref<TriggerEmitter> _carTireTrigger;
+    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lily7RAC);
+    ZERBIN_FIELD(engine::Ref<BobbaAnimController>, _bubbaAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _bubbaRAC);
+    ZERBIN_FIELD(engine::Ref<Rotater>, _headBone);
+    ZERBIN_FIELD(engine::Ref<Rotater>, _frontArm);
+    ZERBIN_FIELD(engine::Ref<Rotater>, _backArm);
+    ZERBIN_FIELD(engine::Ref<Rotater>, _frontLeg);
+    ZERBIN_FIELD(engine::Ref<Rotater>, _backLeg);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _bubba);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _carTireTrigger);
     std::vector<bool> _done;
     bool _allDone = false;
 };

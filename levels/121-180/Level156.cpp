@@ -4,53 +4,31 @@
 
 #include "engine/ui/Image.h"
 
-class Level156 : public LevelBase {
-    ZERBIN_COMPONENT(Level156)
+class Level156 : public levels::Level {
+    ZERBIN_LEVEL(Level156)
 public:
     void Start() override {
-        _earDown->onPress.Add([this] { OnEarDown(); });
-        _fly->onPress.Add([this] { OnFly(); });
-        for (const auto& animal : {_cat, _donkey, _dog}) animal->onPress.Add([this] { OnAnimal(); });
-    }
-
-    void Fields(engine::FieldVisitor& f) override {
-        f("_cat", _cat);
-        f("_donkey", _donkey);
-        f("_dog", _dog);
-        f("_earDown", _earDown);
-        f("_earUp", _earUp);
-        f("_fly", _fly);
-        f("_flyLine", _flyLine);
+        OnTap(_earDown, [this] { OnEarDown(); });
+        OnTap(_fly, [this] { WinOnce(0); });
+        for (const auto& animal : {_cat, _donkey, _dog}) OnTap(animal, [this] { FailOnce(0); });
     }
 
 private:
     void OnEarDown() {
-        ExtensionMethods::ReplaceWith(&_earDown->GameObject(), _earUp);
+        Replace(_earDown, _earUp);
         levels::Sound("Fold cloth");
-        _fly->GameObject().SetActive(true);
+        Show(_fly);
         levels::Sound("17- sinegin konma sesi");
         engine::DOFillAmount(*_flyLine, 1, 1.5f).SetDelay(0.2f).SetEase(engine::Ease::Linear);
     }
 
-    void OnFly() {
-        if (over) return;
-        over = true;
-        Win(0);
-    }
-
-    void OnAnimal() {
-        if (over) return;
-        over = true;
-        Res(0);
-    }
-
-    engine::Ref<Toucher> _cat;
-    engine::Ref<Toucher> _donkey;
-    engine::Ref<Toucher> _dog;
-    engine::Ref<Toucher> _earDown;
-    engine::Ref<engine::GameObject> _earUp;
-    engine::Ref<Toucher> _fly;
-    engine::Ref<engine::Image> _flyLine;
+    ZERBIN_FIELD(engine::Ref<Toucher>, _cat);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _donkey);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _dog);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _earDown);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _earUp);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _fly);
+    ZERBIN_FIELD(engine::Ref<engine::Image>, _flyLine);
 };
 
 ZERBIN_REGISTER_COMPONENT(Level156)

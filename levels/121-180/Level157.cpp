@@ -1,30 +1,21 @@
 // Very hungry Bobba takes one of three plates: only a plate holding all three foods pleases him.
 #include "levels/LevelSupport.h"
 
-class Level157 : public LevelBase {
-    ZERBIN_COMPONENT(Level157)
+class Level157 : public levels::Level {
+    ZERBIN_LEVEL(Level157)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_bubbaAnimController", _bubbaAnimController);
-        f("_bubbaRAC", _bubbaRAC);
-        f("plates", plates);
-        f("options", options);
-    }
-
     void Start() override {
         levels::Sound("157- Bobba very hungry");
-        _bubbaAnimController->PlayStandardAnim(_bubbaRAC, "level157_bobba_mouth_drooling");
-        for (std::size_t i = 0; i < plates.size(); ++i) {
-            plates[i]->OnTriggerEnter2d.Add([this, i](engine::Collider2D& other) { OnPlateEnter(i, other); });
-            plates[i]->OnTriggerExit2d.Add([this, i](engine::Collider2D& other) { OnPlateExit(i, other); });
-            options[i]->onPress.Add([this, i] { OnOption(i); });
-        }
+        State(_bubbaAnimController, _bubbaRAC, "level157_bobba_mouth_drooling");
+        OnDrop(plates, "Object", [this](std::size_t i, engine::GameObject& food) { OnFoodOnPlate(i, food); });
+        for (std::size_t i = 0; i < plates.size(); ++i)
+            OnLift(*plates[i], "Object", [this, i](engine::GameObject&) { --cnt[i]; });
+        OnTap(options, [this](std::size_t i) { OnOption(i); });
     }
 
 private:
-    void OnPlateEnter(std::size_t i, engine::Collider2D& other) {
-        if (!other.GameObject().CompareTag("Object")) return;
-        engine::Ref<Dragger> food = other.GameObject().GetComponent<Dragger>();
+    void OnFoodOnPlate(std::size_t i, engine::GameObject& item) {
+        engine::Ref<Dragger> food = item.GetComponent<Dragger>();
         food->Interactable = false;
         food->Dragging = false;
         engine::Transform& t = food->Transform();
@@ -37,13 +28,8 @@ private:
 
     // The food stays on its plate for a second before it can be moved on.
     engine::Task<> ReleaseFoodLater(engine::Ref<Dragger> food) {
-        co_await engine::Delay(1000);
+        co_await Wait(1000ms, RealTime);
         if (Dragger* d = food.Get()) d->Interactable = true;
-    }
-
-    void OnPlateExit(std::size_t i, engine::Collider2D& other) {
-        if (!other.GameObject().CompareTag("Object")) return;
-        --cnt[i];
     }
 
     void OnOption(std::size_t i) {
@@ -57,10 +43,10 @@ private:
         }
     }
 
-    engine::Ref<BobbaAnimController> _bubbaAnimController;
-    std::shared_ptr<engine::AnimatorController> _bubbaRAC;
-    std::vector<engine::Ref<TriggerEmitter>> plates;
-    std::vector<engine::Ref<Toucher>> options;
+    ZERBIN_FIELD(engine::Ref<BobbaAnimController>, _bubbaAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _bubbaRAC);
+    ZERBIN_FIELD(std::vector<engine::Ref<TriggerEmitter>>, plates, 3);
+    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, options, 3);
     std::vector<int> cnt = std::vector<int>(3, 0);
 };
 

@@ -2,47 +2,24 @@
 // Water washes a fake spot off; pressing a wrong button fails.
 #include "levels/LevelSupport.h"
 
-class Level159 : public LevelBase {
-    ZERBIN_COMPONENT(Level159)
+class Level159 : public levels::Level {
+    ZERBIN_LEVEL(Level159)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_rightRedButtons", _rightRedButtons);
-        f("_otherButtons", _otherButtons);
-        f("_fakeRedButtons", _fakeRedButtons);
-        f("_water", _water);
-    }
-
     void Start() override {
-        for (const auto& button : _rightRedButtons) {
-            engine::Ref<Toucher> b = button;
-            b->onPress.Add([this, b] { OnRightButton(b); });
-        }
-        for (const auto& button : _otherButtons) button->onPress.Add([this] { OnOtherButton(); });
-        for (const auto& fake : _fakeRedButtons) {
-            engine::Ref<TriggerEmitter> spot = fake;
-            spot->OnTriggerEnter2d.Add([this, spot](engine::Collider2D& other) {
-                if (!other.GameObject().CompareTag("Object")) return;
-                WashSpot(spot, engine::Ref<engine::GameObject>(other.GameObject()));
-            });
-        }
+        OnTap(_rightRedButtons, [this](std::size_t i) { OnRightButton(_rightRedButtons[i]); });
+        OnTap(_otherButtons, [this](std::size_t) { FailOnce(0); });
+        OnDrop(_fakeRedButtons, "Object", [this](std::size_t i, engine::GameObject& bottle) {
+            WashSpot(_fakeRedButtons[i], &bottle);
+        });
     }
 
 private:
     void OnRightButton(const engine::Ref<Toucher>& button) {
         button->Interactable = false;
-        button->Transform().GetChild(0)->GameObject().SetActive(true);
+        Show(*button->Transform().GetChild(0));
         ++_rightCnt;
         levels::Sound("Buton");
-        if (!over && _rightCnt == 2) {
-            over = true;
-            Win(0);
-        }
-    }
-
-    void OnOtherButton() {
-        if (over) return;
-        over = true;
-        Res(0);
+        if (_rightCnt == 2) WinOnce(0);
     }
 
     // Pours the bottle over the spot, which shows its washed-off look, and sends the bottle
@@ -55,25 +32,25 @@ private:
         water.SetPosition({at.x, at.y, water.Position().z});
         engine::DORotate(water, {0, 0, 110}, 0.6f);
 
-        co_await engine::Delay(500);
-        bottle->Transform().GetChild(0)->GameObject().SetActive(true);
+        co_await Wait(500ms, RealTime);
+        Show(*bottle->Transform().GetChild(0));
         engine::DOScale(_water->Transform(), 1.1f, 0.3f).SetLoops(2, engine::LoopType::Yoyo);
         levels::Sound("159- bottle water  drop");
 
-        co_await engine::Delay(600);
-        spot->Transform().GetChild(0)->GameObject().SetActive(true);
+        co_await Wait(600ms, RealTime);
+        Show(*spot->Transform().GetChild(0));
         engine::DORotate(_water->Transform(), {0, 0, 0}, 0.6f);
 
-        co_await engine::Delay(300);
-        bottle->Transform().GetChild(0)->GameObject().SetActive(false);
+        co_await Wait(300ms, RealTime);
+        Hide(*bottle->Transform().GetChild(0));
         _water->ResetPosition();
         _water->Interactable = true;
     }
 
-    std::vector<engine::Ref<Toucher>> _rightRedButtons;
-    std::vector<engine::Ref<Toucher>> _otherButtons;
-    std::vector<engine::Ref<TriggerEmitter>> _fakeRedButtons;
-    engine::Ref<Dragger> _water;
+    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _rightRedButtons);
+    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _otherButtons);
+    ZERBIN_FIELD(std::vector<engine::Ref<TriggerEmitter>>, _fakeRedButtons);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _water);
     int _rightCnt = 0;
 };
 

@@ -2,23 +2,12 @@
 // slays the monster herself.
 #include "levels/LevelSupport.h"
 
-class Level161 : public LevelBase {
-    ZERBIN_COMPONENT(Level161)
+class Level161 : public levels::Level {
+    ZERBIN_LEVEL(Level161)
 public:
-    void Fields(engine::FieldVisitor& f) override {
-        f("_prenses", _prenses);
-        f("_monster", _monster);
-        f("_prensesTE", _prensesTE);
-        f("_swordPrenses", _swordPrenses);
-        f("_rope", _rope);
-    }
-
     void Start() override {
         PlaySoundConsecutively({"161- girl scream", "161- Monster"}, _cts.Token());
-        _prensesTE->OnTriggerEnter2d.Add([this](engine::Collider2D& other) {
-            if (!other.GameObject().CompareTag("Object")) return;
-            OnSword(engine::Ref<engine::GameObject>(other.GameObject()));
-        });
+        OnDrop(_prensesTE, "Object", [this](engine::GameObject& sword) { OnSword(&sword); });
         _rope->onSwiped.Add([this] { SwingRope(); });
     }
 
@@ -27,10 +16,10 @@ public:
 private:
     engine::Task<> OnSword(engine::Ref<engine::GameObject> sword) {
         over = true;
-        ExtensionMethods::ReplaceWith(sword, _swordPrenses);
+        Replace(sword, _swordPrenses);
         levels::Sound("pick up");
         _prenses->Play("level161_attack");
-        co_await engine::Delay(500);
+        co_await Wait(500ms, RealTime);
         _monster->Play("level161_monster_dies");
         levels::Sound("43- sword");
         levels::Sound("28 - crash");
@@ -42,18 +31,18 @@ private:
         _rope->Interactable = false;
         engine::DORotate(_rope->Transform(), {0, 0, 10}, 0.4f).SetLoops(2, engine::LoopType::Yoyo);
         levels::Sound("161- rope swoosh");
-        co_await engine::Delay(800);
+        co_await Wait(800ms, RealTime);
         engine::DORotate(_rope->Transform(), {0, 0, -10}, 0.4f).SetLoops(2, engine::LoopType::Yoyo);
         levels::Sound("161- rope swoosh");
-        co_await engine::Delay(800);
+        co_await Wait(800ms, RealTime);
         _rope->Interactable = true;
     }
 
-    engine::Ref<engine::Animator> _prenses;
-    engine::Ref<engine::Animator> _monster;
-    engine::Ref<TriggerEmitter> _prensesTE;
-    engine::Ref<engine::GameObject> _swordPrenses;
-    engine::Ref<Swiper> _rope;
+    ZERBIN_FIELD(engine::Ref<engine::Animator>, _prenses);
+    ZERBIN_FIELD(engine::Ref<engine::Animator>, _monster);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _prensesTE);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _swordPrenses);
+    ZERBIN_FIELD(engine::Ref<Swiper>, _rope);
     engine::CancellationTokenSource _cts;
 };
 

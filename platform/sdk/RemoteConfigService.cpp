@@ -1,5 +1,7 @@
 #include "platform/sdk/RemoteConfigService.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <fstream>
 #include <limits>
@@ -195,9 +197,20 @@ bool RemoteConfigService::LoadServedValuesFile(const std::string& path, std::str
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        error = path + ": not valid JSON";
+    const std::string text = buffer.str();
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The position of the error as line and column (1-based, columns in bytes).
+        const std::size_t at = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+        const std::size_t lineStart = text.rfind('\n', at == 0 ? 0 : at - 1);
+        const long line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        const std::size_t column = lineStart == std::string::npos || at == 0 ? at + 1 : at - lineStart;
+        std::string what = e.what();
+        if (const std::size_t colon = what.find(": ", what.find("parse error")); colon != std::string::npos)
+            what = what.substr(colon + 2);
+        error = path + ":" + std::to_string(line) + ":" + std::to_string(column) + ": not valid JSON: " + what;
         return false;
     }
     if (!doc.is_object()) {

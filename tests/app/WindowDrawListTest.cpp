@@ -7,6 +7,8 @@
 
 #include "app/window/DrawList.h"
 #include "engine/Camera.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -226,6 +228,49 @@ TEST_F(WindowDrawListTest, HiddenCanvasDrawsNothingAndAnEmptySceneHasNoItems) {
     EXPECT_EQ(items[0].name, "button_bg");
     canvas->SetActive(false);
     EXPECT_TRUE(BuildDrawList().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A sprite with a picture is drawn from its layers; the face layer follows the mood of the
+// state the animator above it plays.
+TEST_F(WindowDrawListTest, PicturesCarryTheFaceOfTheAnimatorsMood) {
+    testsupport::TempDir dir;
+    std::string saved = platform::ContentDirectory();
+    platform::SetContentDirectory(dir.Path());
+    std::filesystem::create_directories(dir.Path() + "/sprites");
+    std::filesystem::create_directories(dir.Path() + "/animators");
+    std::ofstream(dir.Path() + "/sprites/WindowTest.yaml")
+        << "lily:\n  size: [1, 2]\n  picture:\n    - { shape: rect }\n    - { emoji: \"🙂\", face: true }\n"
+           "sun:\n  size: [1, 1]\n  picture:\n    - { emoji: \"☀️\" }\n";
+    std::ofstream(dir.Path() + "/animators/windowtest_lily.yaml")
+        << "states:\n  - { name: lily_idle, length: 1, loop: true }\n  - { name: lily_sad, length: 1, loop: true }\n";
+    engine::Animator* animator = nullptr;
+    LoadScene("Faces", [&](engine::Scene& s) {
+        engine::GameObject* lily = s.CreateObject("Lily");
+        animator = lily->AddComponent<engine::Animator>();
+        animator->SetRuntimeAnimatorController(engine::AnimatorController::LoadAsset("windowtest_lily"));
+        engine::GameObject* body = s.CreateObject("Body");
+        body->Transform().SetParent(&lily->Transform());
+        body->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::Sprite::LoadAsset("WindowTest/lily"));
+        s.CreateObject("Sun")->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::Sprite::LoadAsset("WindowTest/sun"));
+    });
+    auto idle = BuildDrawList();
+    animator->Play("lily_sad");
+    auto sad = BuildDrawList();
+    platform::SetContentDirectory(saved);
+    ASSERT_EQ(idle.size(), 2u);
+    ASSERT_EQ(sad.size(), 2u);
+    EXPECT_EQ(idle[0].kind, DrawKind::Layered);
+    ASSERT_TRUE(idle[0].picture);
+    EXPECT_EQ(idle[0].picture->layers.size(), 2u);
+    EXPECT_EQ(idle[0].name, "WindowTest/lily");
+    EXPECT_EQ(idle[0].face, "");  // no mood: the layer's own glyph
+    EXPECT_EQ(sad[0].face, "😢");
+    EXPECT_EQ(sad[1].kind, DrawKind::Layered);
+    EXPECT_EQ(sad[1].face, "");  // no face layer, no animator
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -168,6 +170,59 @@ int Differing(const SDL_Surface* a, const SDL_Surface* b) {
     return n;
 }
 
+// The picture shrunk by `factor` in each direction (each pixel the mean of its block), RGBA.
+struct Small {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+};
+
+Small Shrink(const SDL_Surface* s, int factor) {
+    Small out;
+    out.w = s->w / factor;
+    out.h = s->h / factor;
+    out.rgba.resize(static_cast<std::size_t>(out.w) * static_cast<std::size_t>(out.h) * 4);
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x)
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < factor; ++dy) {
+                    const auto* row = static_cast<const unsigned char*>(s->pixels) + (y * factor + dy) * s->pitch;
+                    for (int dx = 0; dx < factor; ++dx) sum += row[(x * factor + dx) * 4 + c];
+                }
+                out.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(out.w) + static_cast<std::size_t>(x)) * 4 +
+                         static_cast<std::size_t>(c)] = static_cast<unsigned char>(sum / (factor * factor));
+            }
+    return out;
+}
+
+// Reads a PNG as the game writes them (8-bit RGBA, one IDAT, rows without filters).
+std::optional<Small> ReadOwnPng(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    auto at32 = [&](std::size_t i) {
+        return (static_cast<std::uint32_t>(bytes[i]) << 24) | (static_cast<std::uint32_t>(bytes[i + 1]) << 16) |
+               (static_cast<std::uint32_t>(bytes[i + 2]) << 8) | bytes[i + 3];
+    };
+    if (bytes.size() < 8 + 25 + 12) return std::nullopt;
+    Small out;
+    out.w = static_cast<int>(at32(16));
+    out.h = static_cast<int>(at32(20));
+    std::size_t idat = 8 + 25;
+    if (std::string(bytes.begin() + static_cast<long>(idat) + 4, bytes.begin() + static_cast<long>(idat) + 8) != "IDAT")
+        return std::nullopt;
+    std::size_t rowBytes = static_cast<std::size_t>(out.w) * 4 + 1;
+    std::vector<unsigned char> raw(rowBytes * static_cast<std::size_t>(out.h));
+    uLongf rawSize = raw.size();
+    if (uncompress(raw.data(), &rawSize, bytes.data() + idat + 8, at32(idat)) != Z_OK || rawSize != raw.size())
+        return std::nullopt;
+    for (int y = 0; y < out.h; ++y) {
+        if (raw[static_cast<std::size_t>(y) * rowBytes] != 0) return std::nullopt;
+        out.rgba.insert(out.rgba.end(), raw.begin() + static_cast<long>(static_cast<std::size_t>(y) * rowBytes + 1),
+                        raw.begin() + static_cast<long>(static_cast<std::size_t>(y + 1) * rowBytes));
+    }
+    return out;
+}
+
 TEST(WindowScreenshot, ShowsTheSplashAndThenTheFirstLevel) {
     VirtualDisplay display;
     if (display.Display().empty()) GTEST_SKIP() << "no virtual display (Xvfb) could be started";
@@ -196,6 +251,35 @@ TEST(WindowScreenshot, ShowsTheSplashAndThenTheFirstLevel) {
     EXPECT_GT(Marked(a), 500);
     EXPECT_GT(Marked(b), 500);
     EXPECT_GT(Differing(a, b), 500);
+
+    // The level looks like its reference picture (tests/app/reference), shrunk eight times and
+    // compared with a tolerance for the odd pixel of smoothing. ZERBIN_UPDATE_REFERENCE=1
+    // writes the reference instead.
+    const int FACTOR = 8;
+    const std::string reference = std::string(ZERBIN_CONTENT_DIR) + "/../tests/app/reference/first-level.png";
+    Small small = Shrink(b, FACTOR);
+    if (std::getenv("ZERBIN_UPDATE_REFERENCE")) {
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(small.rgba.data(), small.w, small.h, 32, small.w * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+        std::string error;
+        ASSERT_TRUE(out && app::window::SavePicture(out, reference, error)) << error;
+        SDL_FreeSurface(out);
+    }
+    std::optional<Small> expected = ReadOwnPng(reference);
+    ASSERT_TRUE(expected) << "cannot read " << reference;
+    ASSERT_EQ(expected->w, small.w);
+    ASSERT_EQ(expected->h, small.h);
+    long total = 0;
+    int off = 0;
+    for (std::size_t i = 0; i < small.rgba.size(); i += 4) {
+        int d = 0;
+        for (std::size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(small.rgba[i + c] - expected->rgba[i + c]));
+        total += d;
+        if (d > 48) ++off;
+    }
+    long pixels = static_cast<long>(small.rgba.size() / 4);
+    EXPECT_LT(total / pixels, 4) << "mean difference from the reference";
+    EXPECT_LT(off, pixels / 50) << "pixels far from the reference";
     for (SDL_Surface* s : {a, b, splash.picture, level.picture}) SDL_FreeSurface(s);
 }
 

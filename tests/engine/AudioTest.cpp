@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundContent.h"
 #include "engine/audio/SoundManager.h"
 #include "tests/engine/SpriteTestSupport.h"
 
@@ -210,3 +211,30 @@ TEST_F(AudioTest, WithoutTheManagerNothingPlays) {
 }
 
 }  // namespace
+
+TEST(SoundContentMergeTest, TheSameGroupInTwoFilesIsOneGroupADifferentOneIsAnError) {
+    auto group = [](const std::string& file, float length) {
+        engine::SoundGroup g;
+        g.name = "Lily - sinirli";
+        g.bus = "SFX";
+        g.file = file;
+        g.variations.push_back({"Lily - sinirli1", length, ""});
+        return g;
+    };
+    engine::SoundLibrary all;
+    engine::SoundLibrary first, same, different;
+    first.Put(group("levels/Level33.yaml", 1.0f));
+    same.Put(group("levels/Level41.yaml", 1.0f));
+    different.Put(group("levels/Level42.yaml", 2.0f));
+    engine::MergeSoundLibrary(all, first);
+    engine::MergeSoundLibrary(all, same);
+    ASSERT_NE(all.Find("Lily - sinirli"), nullptr);
+    EXPECT_EQ(all.Find("Lily - sinirli")->file, "levels/Level33.yaml");
+    try {
+        engine::MergeSoundLibrary(all, different);
+        FAIL() << "a differing definition was accepted";
+    } catch (const engine::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("levels/Level42.yaml"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("defined differently in levels/Level33.yaml"), std::string::npos);
+    }
+}

@@ -156,8 +156,8 @@ TEST_F(SpritePictureTest, TheFaceFollowsTheFirstMoodWordOfTheStatesPlayed) {
     for (const Case& c : cases) EXPECT_EQ(picture.Face(c.states, "🙂"), c.face) << ::testing::PrintToString(c.states);
 }
 
-// Every sprite the game ships loads.
-TEST_F(SpritePictureTest, EveryShippedSpriteLoads) {
+// Every sprite the game ships loads, with a picture to draw in the window.
+TEST_F(SpritePictureTest, EveryShippedSpriteLoadsWithAPicture) {
     platform::SetContentDirectory(ZERBIN_CONTENT_DIR);
     engine::ClearContentCache();
     int sprites = 0;
@@ -166,7 +166,7 @@ TEST_F(SpritePictureTest, EveryShippedSpriteLoads) {
         ASSERT_EQ(entry.path().extension(), ".yaml") << entry.path();
         for (const std::string& name : engine::Sprite::NamesInGroup(entry.path().stem().string())) {
             auto sprite = engine::Sprite::LoadAsset(name);
-            (void)sprite;
+            EXPECT_TRUE(sprite->Picture()) << name << " has no picture";
             ++sprites;
         }
     }

@@ -106,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "t.tsv:2: column English: a backslash that is not \\n, \\t, \\r or \\\\"},
         TableError{"NoKey", "key\tEnglish\n\tone\n", "t.tsv:2: the row has no key"},
         TableError{"DuplicateParameter", "key\tparameters\nA\tx;x=1\n",
-                   "t.tsv:2: column parameters: parameter \"x\" appears twice"}),
+                   "t.tsv:2: column parameters: parameter \"x\" appears twice"},
+        TableError{"EmptyFile", "", "t.tsv: the phrase table is empty"},
+        TableError{"HeaderOnly", "\xEF\xBB\xBFkey\tEnglish\r\n\r\n", "t.tsv: the phrase table is empty"}),
     [](const ::testing::TestParamInfo<TableError>& info) { return std::string(info.param.name); });
 
 TEST(PhraseTableFormat, ReadsBomCrlfShortRowsAndEscapesBack) {

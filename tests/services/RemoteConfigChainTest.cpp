@@ -137,7 +137,10 @@ TEST(RemoteConfigFileTest, ServesAJsonObjectOfTextsAndRejectsOtherShapes) {
         write("ok.json", R"({"rate_level_android": "8", "odeeo_cap_android": 6, "odeeo_show_android": true})"), error));
     for (const auto& [file, text, fragment] :
          {std::tuple{"bad.json", "{\"a\": ", "not valid JSON"}, std::tuple{"list.json", "[1]", "JSON object"},
-          std::tuple{"nested.json", "{\"a\": {}}", "key \"a\""}}) {
+          std::tuple{"nested.json", "{\"a\": {}}", "key \"a\""},
+          // Syntax errors name the line and the column where the parser stopped.
+          std::tuple{"colon.json", "{\"a\": \"1\",\n \"b\" \"2\"}", "colon.json:2:8: not valid JSON"},
+          std::tuple{"comma.json", "{\n\"a\": \"1\"\n\"b\": \"2\"}", "comma.json:3:3: not valid JSON"}}) {
         error.clear();
         EXPECT_FALSE(RemoteConfigService::LoadServedValuesFile(write(file, text), error));
         EXPECT_NE(error.find(fragment), std::string::npos) << error;

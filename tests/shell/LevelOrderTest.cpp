@@ -87,6 +87,9 @@ TEST_F(LevelOrderWrapperTest, MissingOrMalformedAssetFailsEveryLookup) {
          "levelOrder.valueData[1]: expected a whole number"},
         {"not a map", "levelOrder: [1, 2]\n", "levelOrder"},
         {"unknown field", "levelOrdr:\n  keyData: [1]\n  valueData: [157]\n", "unknown field \"levelOrdr\""},
+        {"empty file", "", "LevelOrder.yaml: levelOrder: the level play order is empty"},
+        {"comments only", "# nothing\n", "the level play order is empty"},
+        {"no pairs", "levelOrder:\n  keyData: []\n  valueData: []\n", "the level play order is empty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -60,7 +60,8 @@ protected:
         fs::copy(shipped + "/localization/fonts", c + "/localization/fonts", fs::copy_options::recursive);
         fs::copy(shipped + "/localization/fontmaps", c + "/localization/fontmaps", fs::copy_options::recursive);
         fs::copy_file(shipped + "/templates/LevelUI.yaml", c + "/templates/LevelUI.yaml");
-        fs::copy(shipped + "/sprites/Canvas", c + "/sprites/Canvas", fs::copy_options::recursive);
+        for (const char* file : {"Canvas.yaml", "LevelUI.yaml"})
+            fs::copy_file(shipped + "/sprites/" + file, c + "/sprites/" + file);
         std::ofstream(c + "/mixers/Main.yaml") << "exposed:\n  soundvol: 0\n";
         for (const char* name : {"UI_Click_Close", "UI_Click_Generic"})
             engine::SoundManager::AddGroup(engine::SoundGroup{name, "SFX", 1, 0, {{std::string(name) + "1", 0.2f, ""}}, ""});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "engine/Log.h"
@@ -122,15 +123,21 @@ TEST_F(SceneTransitionTest, NextSceneRules) {
     }
 }
 
-TEST_F(SceneTransitionTest, BadPositionFailsBeforeAnythingIsSavedOrRequested) {
+TEST_F(SceneTransitionTest, BadPositionIsLoggedAndNeitherSavedNorLoaded) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneImmediate("Main"));
     PlayerPrefsManager::SetCurrentLevel(12);
-    for (int position : {0, -1, 302}) {
+    for (int position : {0, -1, 302, std::numeric_limits<int>::min()}) {
         SCOPED_TRACE(position);
-        EXPECT_THROW(STM::LoadLevel(position), LevelOrderError);
-        EXPECT_THROW(STM::LoadLevelAsync(position), LevelOrderError);
-        EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 12);
+        engine::LogCapture log;
+        auto op = STM::LoadLevelAsync(position);
+        ASSERT_NE(op, nullptr);
+        EXPECT_TRUE(op->cancelled);
         EXPECT_FALSE(engine::SceneManager::HasPendingLoad());
+        STM::LoadLevel(position);  // leads to the main menu instead
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Play position " + std::to_string(position)));
+        EXPECT_EQ(PlayerPrefsManager::CurrentLevel(), 12);
+        Frames(2);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Main");
     }
     // The saved position still names a level, so the next-scene rules keep working.
     SetReached(20);

@@ -20,7 +20,7 @@ protected:
         for (const char* t : {"Shop", "Levels", "Settings", "AdBreakScreen"})
             fs::copy_file(shipped + "/templates/" + t + ".yaml", c + "/templates/" + t + ".yaml");
         for (const char* s : {"Levels", "Settings"})
-            fs::copy(shipped + "/sprites/" + s, c + "/sprites/" + s, fs::copy_options::recursive);
+            fs::copy_file(shipped + "/sprites/" + s + ".yaml", c + "/sprites/" + s + ".yaml");
         for (const char* name : {"CoinAnimator1", "CoinAnimator2", "Buton"})
             engine::SoundManager::AddGroup(engine::SoundGroup{name, "SFX", 1, 0, {{std::string(name) + "1", 0.2f, ""}}, ""});
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/storage/PlayerPrefsExtensions.h"
 #include "platform/sdk/AnalyticsRecorder.h"
+#include "platform/SettingsStore.h"
 #include "platform/sdk/ShareSheet.h"
 #include "state/PlayerPrefsManager.h"
 #include "shell/RewardedButton.h"
@@ -110,12 +113,30 @@ TEST_F(SuccessSceneTest, LikeThenDislikeStoresAndReportsOnlyTheDislike) {
     EXPECT_FALSE(Sent("c_thumbs_up"));
 }
 
-TEST_F(SuccessSceneTest, FeedbackWritesADamagedPositionWithThreeDigitsAfterItsSign) {
-    SuccessScene* screen = Open(-7);
-    screen->ButtonThumbsUp();
-    screen->SendThumbsFeedback();
-    EXPECT_TRUE(Sent("c_ThumbsUp_-007"));
-    EXPECT_TRUE(platform::AnalyticsRecorder::WasSent("c_thumbs_up", {{"level", "-007"}}));
+// A saved position outside 1 to 301, current or reached, reads as 1: the screen, its feedback
+// and its Next work on, win after win.
+TEST_F(SuccessSceneTest, DamagedPositionsReadAsTheFirstAndNextStillWorks) {
+    for (int bad : {-5, -1, 0, 302, std::numeric_limits<int>::min()}) {
+        for (const char* key : {PlayerPrefsManager::KEY_CURRENTLEVEL, PlayerPrefsManager::KEY_REACHEDLEVEL}) {
+            SCOPED_TRACE(std::to_string(bad) + " in " + key);
+            platform::SettingsStore::Current().DeleteAll();
+            SetPosition(9);
+            Tavio::TavioLibs::Utils::PlayerPrefsExtensions::SetToPlayerPrefs(bad, key);
+            engine::LogCapture log;
+            EXPECT_EQ(PlayerPrefsManager::CurrentLevel() == 9 || PlayerPrefsManager::CurrentLevel() == 1, true);
+            EXPECT_GE(PlayerPrefsManager::ReachedLevel(), 1);
+            EXPECT_LE(PlayerPrefsManager::ReachedLevel(), 301);
+            Load("SuccessScene");
+            Frames(1);
+            SuccessScene* screen = engine::FindObjectOfType<SuccessScene>();
+            ASSERT_NE(screen, nullptr);
+            screen->ButtonThumbsUp();
+            EXPECT_NO_THROW(screen->ButtonNextLevel());
+            EXPECT_NO_THROW(Frames(3));
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("\"") + key + "\" cannot be read"));
+        }
+    }
+    EXPECT_TRUE(platform::AnalyticsRecorder::WasSent("c_thumbs_up", {{"level", "001"}}));
 }
 
 TEST_F(SuccessSceneTest, NoChoiceSendsNoFeedback) {

@@ -78,6 +78,8 @@ TEST_F(IAPCatalogTest, BadEntriesAreContentErrorsNamingFileAndField) {
         {"_iapCatalogItemInfos:\n  - { _productCatalogItem: { id: x }, _walletItemsToAdd: [ { _amountToAdd: lots } ] }\n",
          "_iapCatalogItemInfos[0]._walletItemsToAdd[0]._amountToAdd"},
         {"_catalog: []\n", "_catalog: unknown field"},
+        {"", "_iapCatalogItemInfos: the purchase catalogue is empty"},
+        {"_iapCatalogItemInfos: []\n", "_iapCatalogItemInfos: the purchase catalogue is empty"},
     };
     int n = 0;
     for (const auto& [text, field] : cases) {
