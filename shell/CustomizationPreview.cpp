@@ -94,9 +94,12 @@ void CustomizationPreview::ActivateCategory(int categorieIndex) {
 }
 
 void CustomizationPreview::ShowPanels(int categorieIndex) {
+    // Every category's panels are hidden, not only this one's, so that the panel of the tab
+    // left before does not stay under (or over) the new one.
+    for (const Dictionary* other : _selectedCharacterItems)
+        for (const auto& [character, panel] : *other) Show(panel, false);
     const Dictionary* panels = CategoryDictionary(categorieIndex);
     if (!panels) return;
-    for (const auto& [character, panel] : *panels) Show(panel, false);
     if (auto it = panels->find(_selectedCharacter); it != panels->end()) Show(it->second, true);
 }
 
