@@ -9,9 +9,9 @@ public:
     void Start() override {
         _lilyAnimController->PlayRandomAnim(_lilylevel29RAC, {"level29_lily_open_arms", "level29_lily_open_arms_no_blink"}, 1);
         State(_drWorryAnimController, _drlevel29RAC, "level29_drworry_idle");
-        Contact(_longPlug, "Player", con3);
-        Contact(_drFrontHand, "Player", con2);
-        Contact(_drBackHand, "Object", con1);
+        Contact(_longPlug, "Player", con3, _touching[2]);
+        Contact(_drFrontHand, "Player", con2, _touching[1]);
+        Contact(_drBackHand, "Object", con1, _touching[0]);
     }
 
     void Update() override {
@@ -21,10 +21,18 @@ public:
     }
 
 private:
-    // `flag` is set while an item tagged `tag` touches `point`: on its enter, cleared on its exit.
-    void Contact(const engine::Ref<TriggerEmitter>& point, const std::string& tag, bool& flag) {
-        OnDrop(point, tag, [&flag](engine::GameObject&) { flag = true; });
-        OnLift(*point.Get(), tag, [&flag](engine::GameObject&) { flag = false; });
+    // `flag` is set while an item tagged `tag` touches `point`: set on an enter, cleared on the
+    // exit of the last such item, so that a second person passing over a point held by the
+    // first does not break the contact.
+    void Contact(const engine::Ref<TriggerEmitter>& point, const std::string& tag, bool& flag, int& touching) {
+        OnDrop(point, tag, [&flag, &touching](engine::GameObject&) {
+            ++touching;
+            flag = true;
+        });
+        OnLift(*point.Get(), tag, [&flag, &touching](engine::GameObject&) {
+            touching = std::max(0, touching - 1);
+            flag = touching > 0;
+        });
     }
 
     engine::Task<> Finish() {
@@ -51,6 +59,7 @@ private:
     bool con1 = false;
     bool con2 = false;
     bool con3 = false;
+    int _touching[3] = {0, 0, 0};  // items touching the back hand, the front hand and the plug
 };
 
 ZERBIN_REGISTER_COMPONENT(Level29)
