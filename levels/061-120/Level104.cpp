@@ -1,40 +1,46 @@
-// Level 104: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 104: the button on Dr Worry's screen jumps away whenever it is tapped; the computer's
+// own power button turns the screen black.
 #include "levels/LevelSupport.h"
 
 class Level104 : public levels::Level {
     ZERBIN_LEVEL(Level104)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        State(_drWorryAnimController, _drWorryRAC, "level51_drworry_thinking");
+        OnTap(_screenButton, [this] { Dodge(); });
+        OnTap(_button, [this] { PowerOff(); });
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    // To a random point of the area between the two corners, at its own depth.
+    void Dodge() {
+        engine::Transform& t = _screenButton->Transform();
+        const engine::Vector3 a = _pos1->Position();
+        const engine::Vector3 b = _pos2->Position();
+        t.SetPosition({engine::Random::Range(a.x, b.x), engine::Random::Range(a.y, b.y), t.Position().z});
+        levels::Sound("104_Tap_Wrong");
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
+    // Once: a second press would start a second win.
+    engine::Task<> PowerOff() {
         if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
+        _button->Interactable = false;
+        _screenButton->Interactable = false;
+        Show(_screenBlack);
+        State(_drWorryAnimController, _drWorryRAC, "level59_drworry_happy");
         Win(1.5f);
+        levels::Sound("88_pc_off");
+        co_await Wait(500ms, RealTime);
+        levels::Sound("Worry_ha_ha_ha");
     }
 
-    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
-    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(engine::Ref<DrWorryAnimController>, _drWorryAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _drWorryRAC);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _screenButton);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _pos1);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _pos2);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _button);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _screenBlack);
 };
 
 ZERBIN_REGISTER_COMPONENT(Level104)
