@@ -1,40 +1,66 @@
-// Level 105: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 105: an asteroid flies at Earth. Pulled back like a slingshot and held fully
+// stretched when the asteroid arrives, Earth flings it away on release; otherwise it explodes.
 #include "levels/LevelSupport.h"
 
 class Level105 : public levels::Level {
     ZERBIN_LEVEL(Level105)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        _earthToucher = engine::Ref<Toucher>(_earth->GameObject().GetComponent<Toucher>());
+        _earth->swipeOptions[0].onSwiped.Add([this] { Stretch(); });
+        _earthToucher->onRelease.Add([this] { Release(); });
+        engine::DOMove(*_asteroid, _earth->Transform().Position(), 3)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([this] { Hide(_asteroidFlame); });
+        OnDrop(_triggerEmiter, "Object", [this](engine::GameObject&) { Arrive(); });
+        levels::Sound("105_asteroid");
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    // Half pulled at once, fully pulled when still held 500 ms later.
+    engine::Task<> Stretch() {
+        _earthSR->SetColor({1, 1, 1, 0});
+        Show(_earthHalf);
+        levels::Sound("105_stretch");
+        co_await Wait(500ms, RealTime);
+        if (_earthToucher->isPressing()) Replace(_earthHalf, _earthQuarter);
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
+    void Release() {
+        _earthSR->SetColor({1, 1, 1, 1});
+        Hide(_earthHalf);
+        Hide(_earthQuarter);
+        // The fling wins once: a later pull and release finds the outcome decided.
+        if (!_asteroidDone || !Decide()) return;
+        engine::DOMove(*_asteroid, _asteroidTarget->Position(), 5).SetEase(engine::Ease::OutSine);
+        Hide(_asteroidFlame);
         Win(1.5f);
+        levels::Sound("105_geriye_firlama");
     }
 
-    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
-    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    void Arrive() {
+        if (_earthQuarter->ActiveInHierarchy()) {
+            _asteroidDone = true;
+            return;
+        }
+        over = true;
+        Show(_explosion);
+        Hide(_asteroid);
+        Hide(_earth);
+        Res(1);
+    }
+
+    ZERBIN_FIELD(engine::Ref<Swiper>, _earth);
+    ZERBIN_FIELD(engine::Ref<engine::SpriteRenderer>, _earthSR);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _earthHalf);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _earthQuarter);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _asteroid);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _asteroidFlame);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _triggerEmiter);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _explosion);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _asteroidTarget);
+    engine::Ref<Toucher> _earthToucher;
+    bool _asteroidDone = false;
 };
 
 ZERBIN_REGISTER_COMPONENT(Level105)
