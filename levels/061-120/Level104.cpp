@@ -24,8 +24,6 @@ private:
     // Once: a second press would start a second win.
     engine::Task<> PowerOff() {
         if (!Decide()) co_return;
-        _button->Interactable = false;
-        _screenButton->Interactable = false;
         Show(_screenBlack);
         State(_drWorryAnimController, _drWorryRAC, "level59_drworry_happy");
         Win(1.5f);
