@@ -1,40 +1,40 @@
-// Level 85: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 85: Lily and Bobba wonder why the car does not start. The fuel poured into the tank
+// starts the motor.
 #include "levels/LevelSupport.h"
 
 class Level85 : public levels::Level {
     ZERBIN_LEVEL(Level85)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        State(_lilyAnimController, _lilyRAC, "level85_lily_thinking");
+        State(_bubbaAnimController, _bubbaRAC, "level85_bobba_thinking");
+        OnDrop(_lid, "Object", [this](engine::GameObject& can) { Refuel(can); });
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
-    }
-
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
+    // The lid's object is swapped out at the first entry, so its relay reports nothing more.
+    engine::Task<> Refuel(engine::GameObject& can) {
+        Hide(can);
+        Replace(_lid->GameObject(), _lidOpen);
+        levels::Sound("85_fuel");
+        co_await Wait(3000ms, RealTime);
+        Replace(_lidOpen, _exhaust);
+        Replace(_motors[0], _motors[1]);
+        State(_lilyAnimController, _lilyRAC2, "level82_lily_happy");
+        State(_bubbaAnimController, _bubbaRAC, "level85_bobba_happy");
         Win(1.5f);
+        levels::Sound("85_araba_calisma");
     }
 
     ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
     ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC2);
+    ZERBIN_FIELD(engine::Ref<BobbaAnimController>, _bubbaAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _bubbaRAC);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _lid);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _lidOpen);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _exhaust);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, _motors, 2);
 };
 
 ZERBIN_REGISTER_COMPONENT(Level85)
