@@ -1,40 +1,63 @@
-// Level 86: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 86: Jenny is ready to bowl at three pins. Given all three pins, Lily juggles them; Jenny's
+// ball then rolls down an empty lane and Jenny is sad, which wins.
 #include "levels/LevelSupport.h"
 
 class Level86 : public levels::Level {
     ZERBIN_LEVEL(Level86)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        State(_lilyAnimController, _lilyRAC, "level86_lily_thinking");
+        State(_jennyAnimController, _jennyRAC, "level86_jenny_bowling_idle");
+        OnDrop(_lily, "Object", [this](engine::GameObject& pin) { OnPin(pin); });
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    // Lily's juggling follows how many pins she holds, whichever pin came.
+    void OnPin(engine::GameObject& pin) {
+        if (cnt >= static_cast<int>(_lilyPins.size())) return;
+        Hide(pin);
+        Show(_lilyPins[cnt]);
+        ++cnt;
+        levels::Sound("Blip");
+        if (cnt == 1) State(_lilyAnimController, _lilyRAC, "level86_lily_juggling_1");
+        else if (cnt == 2) State(_lilyAnimController, _lilyRAC, "level86_lily_juggling_2");
+        else if (cnt == 3) Bowl();
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
+    engine::Task<> Bowl() {
+        for (const engine::Ref<engine::GameObject>& held : _lilyPins) Hide(held);
+        State(_lilyAnimController, _lilyRAC, "level86_lily_juggling_3");
+        levels::Sound("Lily - kikirdeme");
+        State(_jennyAnimController, _jennyRAC, "level86_jenny_bowling_surprised");
+        co_await Wait(700ms, RealTime);
+
+        _jennyAnimController->DisableAnimator();
+        _ball->SetParent(_lily->Transform().Parent(), true);
+        engine::DOJump(*_ball, _ballPositions[0]->Position(), 1, 1, 0.5f).SetEase(engine::Ease::Linear);
+        levels::Sound("86_bowling_topu_yuvarlanirken");
+        co_await Wait(500ms, RealTime);
+
+        engine::DOMove(*_ball, _ballPositions[1]->Position(), 1).SetEase(engine::Ease::Linear);
+        engine::DORotate(*_ball, {0, 0, -180}, 1, engine::RotateMode::FastBeyond360)
+            .SetRelative()
+            .SetEase(engine::Ease::Linear);
+        co_await Wait(900ms, RealTime);
+
+        _jennyAnimController->EnableAnimator();
+        State(_jennyAnimController, _jennyRAC, "level86_jenny_sad");
         Win(1.5f);
+        levels::Sound("86_Frustration");
     }
 
     ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
     ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(engine::Ref<JennyAnimController>, _jennyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _jennyRAC);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _lily);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, _lilyPins, 3);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _ball);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::Transform>>, _ballPositions, 2);
+    int cnt = 0;
 };
 
 ZERBIN_REGISTER_COMPONENT(Level86)
