@@ -1,40 +1,59 @@
-// Level 87: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 87: Lily bowls when tapped, but some pins stay standing. Shaking the phone knocks the
+// rest down; Lily is happy and Jenny angry.
 #include "levels/LevelSupport.h"
 
 class Level87 : public levels::Level {
     ZERBIN_LEVEL(Level87)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        State(_lilyAnimController, _lilyRAC, "level87_lily_getting_ready");
+        State(_jennyAnimController, _jennyRAC, "level87_jenny_idle");
+        OnTap(_lily, [this] { Bowl(); });
+        _shakeDetector->onShake.Add([this] { OnShake(); });
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    // The bowl runs once and to its end, even when a shake has already won.
+    engine::Task<> Bowl() {
+        _lily->Interactable = false;
+        State(_lilyAnimController, _lilyRAC, "level87_lily_bowling");
+        co_await Wait(700ms, RealTime);
+        _lilyAnimController->DisableAnimator();
+        _ball->SetParent(_lily->Transform().Parent(), true);
+        engine::DOJump(*_ball, _ballPositions[0]->Position(), 1, 1, 0.5f).SetEase(engine::Ease::Linear);
+        levels::Sound("86_bowling_topu_yuvarlanirken");
+        co_await Wait(500ms, RealTime);
+        engine::DOMove(*_ball, _ballPositions[1]->Position(), 1).SetEase(engine::Ease::Linear);
+        engine::DORotate(*_ball, {0, 0, -180}, 1, engine::RotateMode::FastBeyond360)
+            .SetRelative()
+            .SetEase(engine::Ease::Linear);
+        co_await Wait(900ms, RealTime);
+        Replace(_pins[0], _pins[1]);
+        levels::Sound("87_lobut");
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
+    // The detector reports every frame of a shake; the first report decides.
+    engine::Task<> OnShake() {
         if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
+        Replace(_pins[1], _pins[2]);
+        levels::Sound("87_lobut");
+        co_await Wait(500ms, RealTime);
+        _lilyAnimController->EnableAnimator();
+        State(_lilyAnimController, _lilyRAC, "level87_lily_happy");
+        State(_jennyAnimController, _jennyRAC, "level87_jenny_angry");
         Win(1.5f);
+        levels::Sound("Lily - bilmis gulus AHA!");
     }
 
     ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
     ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(engine::Ref<JennyAnimController>, _jennyAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _jennyRAC);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _lily);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _ball);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::Transform>>, _ballPositions, 2);
+    ZERBIN_FIELD(engine::Ref<ShakeDetector>, _shakeDetector);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, _pins, 3);
 };
 
 ZERBIN_REGISTER_COMPONENT(Level87)
