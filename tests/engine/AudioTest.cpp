@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SoundContent.h"
+#include "platform/Paths.h"
 #include "engine/audio/SoundManager.h"
 #include "tests/engine/SpriteTestSupport.h"
 
@@ -237,4 +238,23 @@ TEST(SoundContentMergeTest, TheSameGroupInTwoFilesIsOneGroupADifferentOneIsAnErr
         EXPECT_NE(std::string(e.what()).find("levels/Level42.yaml"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("defined differently in levels/Level33.yaml"), std::string::npos);
     }
+}
+
+// Level sound files are written side by side: a group two of them list differently is a load
+// error that would silently leave a level's sounds out, so the shipped files must all agree.
+TEST(ShippedSoundContent, EveryFileLoadsAndSharedGroupsAgree) {
+    const std::string before = platform::ContentDirectory();
+    platform::SetContentDirectory(ZERBIN_CONTENT_DIR);
+    engine::SoundLibrary all;
+    std::string error;
+    for (const std::string& file : engine::SoundContentFiles()) {
+        try {
+            engine::MergeSoundLibrary(all, engine::ReadSoundFile(file));
+        } catch (const engine::ContentError& e) {
+            error += std::string(e.what()) + "\n";
+        }
+    }
+    platform::SetContentDirectory(before);
+    EXPECT_EQ(error, "");
+    EXPECT_NE(all.Find("Appear Uzun"), nullptr) << "the shared level sounds were read";
 }
