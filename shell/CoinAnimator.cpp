@@ -39,6 +39,8 @@ void CoinAnimator::AnimateGem() { Animate(gemPrefab, diamond, GemAnimationComple
 
 void CoinAnimator::Animate(const engine::Ref<engine::GameObject>& prefab, const engine::Ref<engine::Transform>& icon,
                            const engine::Event<>& completed) {
+    // A counter whose screen is hidden or on its way out has nothing to fly to.
+    if (!GameObject().ActiveInHierarchy()) return;
     const engine::Vector3 target = icon ? WorldPointOf(*icon) : engine::Vector3{};
     // The handlers as they are now: one attached later is not told about this flight.
     StartCoroutine(Fly({0, 0, 0}, target, prefab, icon, completed));
