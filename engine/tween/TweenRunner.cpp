@@ -24,6 +24,14 @@ Runner& State() {
 
 bool Running(const TweenCore& c) { return c.active && !c.nested; }
 
+void ReleaseCallbacks(TweenCore& c) {
+    c.onStart = nullptr;
+    c.onUpdate = nullptr;
+    c.onStepComplete = nullptr;
+    c.onComplete = nullptr;
+    c.onEnd.clear();
+}
+
 void Update() {
     auto& list = State().tweens;
     // Tweens made during this pass (by callbacks) first move in the next frame.
@@ -43,7 +51,15 @@ void Update() {
         }
         ended = ended || !Running(*c);
     }
-    if (ended) std::erase_if(list, [](const std::shared_ptr<TweenCore>& c) { return !Running(*c); });
+    if (ended) {
+        std::erase_if(list, [](const std::shared_ptr<TweenCore>& c) {
+            if (Running(*c)) return false;
+            // A killed tween never calls back again; dropping its callbacks frees what they hold
+            // (a callback often keeps a handle of its own tween).
+            if (!c->active) ReleaseCallbacks(*c);
+            return true;
+        });
+    }
 }
 
 void DropAll() {
@@ -54,7 +70,7 @@ void DropAll() {
     for (auto& c : list) {
         c->active = false;
         c->playing = false;
-        c->onEnd.clear();
+        ReleaseCallbacks(*c);
     }
 }
 
