@@ -4,6 +4,8 @@
 // its number).
 #include <string>
 
+#include "engine/Fields.h"
+
 enum class Characters : int {
     Lily = 1,
     DrWorry = 2,
@@ -39,3 +41,10 @@ inline std::string ToString(Categories category) {
     }
     return std::to_string(static_cast<int>(category));
 }
+
+// Member names for content files (dictionary keys, item tables).
+ZERBIN_ENUM_NAMES(Characters, {"Lily", Characters::Lily}, {"DrWorry", Characters::DrWorry},
+                  {"Jenny", Characters::Jenny})
+ZERBIN_ENUM_NAMES(Categories, {"Shirts", Categories::Shirts}, {"Pants", Categories::Pants},
+                  {"Shoes", Categories::Shoes}, {"Hats", Categories::Hats}, {"Hairs", Categories::Hairs},
+                  {"Costumes", Categories::Costumes})

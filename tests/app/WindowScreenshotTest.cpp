@@ -229,6 +229,7 @@ TEST(WindowScreenshot, ShowsTheSplashAndThenTheFirstLevel) {
     ScopedEnv displayVar("DISPLAY", display.Display());
     ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
     ScopedEnv video("SDL_VIDEODRIVER", "x11");
+    ScopedEnv country("ZERBIN_COUNTRY", "TR");  // a country not asked for consent: no popup
     KeepDisplayLibrariesLoaded();
     ASSERT_TRUE(app::WindowAvailable());
 

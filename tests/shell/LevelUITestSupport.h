@@ -56,9 +56,9 @@ protected:
         namespace fs = std::filesystem;
         const std::string c = content.Path();
         for (const char* dir : {"templates", "localization", "mixers", "sprites"}) fs::create_directories(c + "/" + dir);
-        fs::copy(shipped + "/fonts", c + "/fonts", fs::copy_options::recursive);
-        fs::copy(shipped + "/localization/fonts", c + "/localization/fonts", fs::copy_options::recursive);
-        fs::copy(shipped + "/localization/fontmaps", c + "/localization/fontmaps", fs::copy_options::recursive);
+        fs::copy(shipped + "/fonts", c + "/fonts", fs::copy_options::recursive | fs::copy_options::skip_existing);
+        fs::copy(shipped + "/localization/fonts", c + "/localization/fonts", fs::copy_options::recursive | fs::copy_options::skip_existing);
+        fs::copy(shipped + "/localization/fontmaps", c + "/localization/fontmaps", fs::copy_options::recursive | fs::copy_options::skip_existing);
         fs::copy_file(shipped + "/templates/LevelUI.yaml", c + "/templates/LevelUI.yaml");
         for (const char* file : {"Canvas.yaml", "LevelUI.yaml"})
             fs::copy_file(shipped + "/sprites/" + file, c + "/sprites/" + file);

@@ -49,6 +49,13 @@ protected:
         fs::copy_file(shipped + "/resources/LevelOrder/LevelOrder.yaml",
                       content.Path() + "/resources/LevelOrder/LevelOrder.yaml");
         fs::copy_file(shipped + "/scenes/Splash.yaml", content.Path() + "/scenes/Splash.yaml");
+        fs::create_directories(content.Path() + "/templates");
+        fs::copy_file(shipped + "/templates/Gdpr.yaml", content.Path() + "/templates/Gdpr.yaml");
+        // The consent popup's labels need the fonts and font maps.
+        fs::create_directories(content.Path() + "/localization");
+        for (const char* dir : {"fonts", "localization/fonts", "localization/fontmaps"})
+            fs::copy(shipped + "/" + dir, content.Path() + "/" + dir,
+                     fs::copy_options::recursive | fs::copy_options::skip_existing);
         // The splash scene also carries the start-up services, which read the store catalogue.
         fs::copy(shipped + "/iap", content.Path() + "/iap", fs::copy_options::recursive);
         platform::SetContentDirectory(content.Path());
