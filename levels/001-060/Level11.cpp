@@ -4,7 +4,6 @@
 #include <map>
 
 #include "levels/LevelSupport.h"
-#include "localization/CultureInfo.h"
 #include "shell/LanguageDictionaries.h"
 #include "shell/LocalizeLevel.h"
 #include "state/PlayerPrefsManager.h"
@@ -27,10 +26,42 @@ std::vector<std::string> Utf8Characters(const std::string& text) {
     return out;
 }
 
-// Equal ignoring case, with the invariant culture's casing (no language's special rules).
+// A code point in capitals, by the simple case mapping of the invariant culture for the
+// scripts with case that the passwords use (Latin, Greek, Cyrillic); others stay as they are.
+char32_t ToUpper(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c == 0xB5) return 0x39C;
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;
+    if (c == 0xFF) return 0x178;
+    if (c == 0x131) return U'I';
+    if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return c & ~char32_t{1};
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
+    if (c == 0x17F) return U'S';
+    if (c == 0x3C2) return 0x3A3;
+    if (c >= 0x3B1 && c <= 0x3CB) return c - 0x20;
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    return c;
+}
+
+// The code point that one UTF-8 character (a whole sequence) encodes.
+char32_t CodePoint(const std::string& character) {
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1) return lead;
+    char32_t c = lead & (0x7F >> character.size());
+    for (std::size_t i = 1; i < character.size(); ++i) c = (c << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
+    return c;
+}
+
+// Equal ignoring case, character by character (an ordinal comparison in capitals).
 bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-    const auto invariant = DoredUvuraz::LocalizationSystem::Core::CultureInfo::Get("");
-    return invariant->ToUpper(a) == invariant->ToUpper(b);
+    const std::vector<std::string> x = Utf8Characters(a);
+    const std::vector<std::string> y = Utf8Characters(b);
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (ToUpper(CodePoint(x[i])) != ToUpper(CodePoint(y[i]))) return false;
+    return true;
 }
 
 }  // namespace
