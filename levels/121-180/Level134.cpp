@@ -1,40 +1,38 @@
-// Level 134: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 134: how many squares are there? Each shape that looks like a square turns, when
+// tapped, into the shape it really is; the count typed on the number keyboard must be 2.
 #include "levels/LevelSupport.h"
 
 class Level134 : public levels::Level {
     ZERBIN_LEVEL(Level134)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        OnTap(_squares, [this](std::size_t i) { OnSquare(i); });
+        _submitListener = _numberKeyboard->SubmitAction.Add([this](int value) { OnAnswer(value); });
+    }
+
+    void OnDestroy() override {
+        if (NumberKeyboard* keyboard = _numberKeyboard.Get()) keyboard->SubmitAction.Remove(_submitListener);
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    void OnSquare(std::size_t i) {
+        if (i >= _nonSquares.size()) return;
+        Replace(_squares[i], _nonSquares[i]);
+        levels::Sound("69_whistle_short");
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
-        Win(1.5f);
+    // The first answer decides; a later submission changes nothing.
+    void OnAnswer(int value) {
+        if (value == 2)
+            WinOnce(0);
+        else
+            FailOnce(0);
     }
 
-    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
-    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _squares, 1);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::GameObject>>, _nonSquares, 1);
+    ZERBIN_FIELD(engine::Ref<NumberKeyboard>, _numberKeyboard);
+    engine::ListenerId _submitListener = 0;
 };
 
 ZERBIN_REGISTER_COMPONENT(Level134)
