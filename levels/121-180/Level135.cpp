@@ -1,40 +1,47 @@
-// Level 135: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 135: the Martian hides a third eye. Poked three times with the stick, it opens it.
 #include "levels/LevelSupport.h"
 
 class Level135 : public levels::Level {
     ZERBIN_LEVEL(Level135)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        _astroAnimController->PlayAnim("level135_rirerero_suspicious");
+        _martianAnimController->PlayAnim("level135_martian_idle");
+        OnDrop(_martian, "Object", [this](engine::GameObject&) { Poke(); });
+        levels::Sound("Dog_hmm");
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    // One poke: the stick is locked from the poke until 1000 ms after it has been sent back,
+    // so no poke can arrive while one is under way.
+    engine::Task<> Poke() {
+        if (over) co_return;
+        ++_cnt;
+        _stick->Interactable = false;
+        _stick->Dragging = false;
+        levels::Sound("28- pinch igne batma");
+        if (_cnt == 3) {
+            over = true;
+            co_await Wait(StateLength(_martianAnimController, _martianRAC, "level135_martian_eye_poking"), RealTime);
+            _astroAnimController->PlayAnim("level135_rirerero_surprised");
+            _martianAnimController->PlayAnim("level135_martian_third_eye");
+            Win(1.5f);
+            levels::Sound("Blip");
+        } else {
+            co_await Wait(StateLength(_martianAnimController, _martianRAC, "level135_martian_eye_poking"), RealTime);
+            _martianAnimController->PlayAnim("level135_martian_idle");
+        }
+        _stick->ResetPosition();
+        co_await Wait(1000ms, RealTime);
+        _stick->Interactable = true;
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
-        Win(1.5f);
-    }
-
-    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
-    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(engine::Ref<RirerEroAnimController>, _astroAnimController);
+    ZERBIN_FIELD(engine::Ref<MartianAnimController>, _martianAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _martianRAC);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _martian);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _stick);
+    int _cnt = 0;
 };
 
 ZERBIN_REGISTER_COMPONENT(Level135)
