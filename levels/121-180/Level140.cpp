@@ -1,40 +1,52 @@
-// Level 140: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 140: RirerEro's signal is weak. Three signal bars dropped onto the weak signal symbol make
+// it strong; then the upload bar fills and the photos are sent.
 #include "levels/LevelSupport.h"
 
 class Level140 : public levels::Level {
     ZERBIN_LEVEL(Level140)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        _astroAnimController->PlayAnim("level140_rirerero_signal");
+        _martianAnimController->PlayAnim("level140_martian_idle");
+        _scrollBar->Material().SetFloat("_ClipUvRight", 0.328f);
+        OnDrop(_wifiWeak, "Object", [this](engine::GameObject& bar) { AddBar(bar); });
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    // Each bar takes the next free place beside the symbol; a bar beyond the places is ignored.
+    engine::Task<> AddBar(engine::GameObject& bar) {
+        if (_cnt >= static_cast<int>(_extraSignals.size())) co_return;
+        Replace(bar, *_extraSignals[static_cast<std::size_t>(_cnt)]);
+        ++_cnt;
+        levels::Sound("140_signal");
+        if (_cnt != 3) co_return;
+
+        if (auto* weak = _wifiWeak->GameObject().GetComponent<engine::SpriteRenderer>()) weak->SetColor(_strongColor);
+        for (const engine::Ref<engine::SpriteRenderer>& signal : _extraSignals) signal->SetColor(_strongColor);
+        _astroAnimController->PlayAnim("level140_rirerero_happy");
+        levels::Sound("140_strong_signal");
+
+        // The upload: the clip edge moves from 0.328 down to 0.290 in steps of 0.001.
+        float v = 0.328f;
+        do {
+            _scrollBar->Material().SetFloat("_ClipUvRight", v);
+            co_await Wait(20ms, RealTime);
+            v -= 0.001f;
+        } while (v >= 0.29f);
+
+        Replace(_photos, _completeMark);
+        Win(0.5f);
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
-        Win(1.5f);
-    }
-
-    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
-    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(engine::Ref<RirerEroAnimController>, _astroAnimController);
+    ZERBIN_FIELD(engine::Ref<MartianAnimController>, _martianAnimController);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _wifiWeak);
+    ZERBIN_FIELD(std::vector<engine::Ref<engine::SpriteRenderer>>, _extraSignals, 3);
+    ZERBIN_FIELD(engine::Color, _strongColor);
+    ZERBIN_FIELD(engine::Ref<engine::SpriteRenderer>, _scrollBar);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _photos);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _completeMark);
+    int _cnt = 0;
 };
 
 ZERBIN_REGISTER_COMPONENT(Level140)
