@@ -1,40 +1,32 @@
-// Level 125: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 125: the rocket will not fly, so the target planet is dragged onto it instead; the
+// asteroid drifting toward the rocket must not get there first.
 #include "levels/LevelSupport.h"
 
 class Level125 : public levels::Level {
     ZERBIN_LEVEL(Level125)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        _rocket->OnTriggerEnter2d.Add([this](engine::Collider2D& other) { OnRocket(other.GameObject()); });
+        _targetPlanet->DragStartedEvent.Add([] { levels::Sound("Appear Uzun"); });
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    void OnRocket(engine::GameObject& other) {
+        if (over) return;
+        if (other.CompareTag("Object")) {
+            over = true;
+            Show(_explosion);
+            Res(0);
+            levels::Sound("122_meteor_crash");
+        } else if (other.CompareTag("Object2")) {
+            over = true;
+            Win(0.5f);
+        }
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
-        Win(1.5f);
-    }
-
-    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
-    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _rocket);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _explosion);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _targetPlanet);
 };
 
 ZERBIN_REGISTER_COMPONENT(Level125)
