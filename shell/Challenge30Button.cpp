@@ -34,7 +34,7 @@ void Challenge30Button::OnDisable() {
 
 void Challenge30Button::DeactivateAllButtons() {
     for (const auto* b : {&_newButton, &_countdownButton, &_claimButton})
-        if (*b) (*b)->GameObject().SetActive(false);
+        if (*b) (*b)->SetActive(false);
 }
 
 void Challenge30Button::Init() {
@@ -42,26 +42,33 @@ void Challenge30Button::Init() {
     Challenge30Controller::CheckState();
     switch (Challenge30Controller::State()) {
     case Challenge30State::RewardEarned:
-        ShowButton(_claimButton, _challenge30SuccessPopup);
+        ShowButton(_claimButton);
         break;
     case Challenge30State::Active:
-        ShowButton(_countdownButton, _challenge30StartPopup);
+        ShowButton(_countdownButton);
         _remainingTime = Challenge30Controller::GetRemainingTime();
         StartCoroutine(Countdown());
         break;
     case Challenge30State::Ready:
-        ShowButton(_newButton, _challenge30StartPopup);
+        ShowButton(_newButton);
         break;
     default:
         break;
     }
 }
 
-void Challenge30Button::ShowButton(const engine::Ref<Toucher>& button, const std::string& popup) {
-    if (!button) return;
-    button->GameObject().SetActive(true);
-    button->onPress.RemoveOwner(this);
-    button->onPress.Add([this, popup] { CreatePopup(popup); }, this);
+void Challenge30Button::ShowButton(const engine::Ref<engine::GameObject>& button) {
+    if (button) button->SetActive(true);
+}
+
+// The claim button opens the success popup, the other two the offer (which opens on its
+// progress view while the challenge runs).
+void Challenge30Button::NewButtonPressed() { Pressed(_newButton, _challenge30StartPopup); }
+void Challenge30Button::CountdownButtonPressed() { Pressed(_countdownButton, _challenge30StartPopup); }
+void Challenge30Button::ClaimButtonPressed() { Pressed(_claimButton, _challenge30SuccessPopup); }
+
+void Challenge30Button::Pressed(const engine::Ref<engine::GameObject>& button, const std::string& popup) {
+    if (button && button->ActiveInHierarchy()) CreatePopup(popup);
 }
 
 engine::GameObject* Challenge30Button::CreatePopup(const std::string& popup) {
@@ -79,7 +86,7 @@ engine::Routine Challenge30Button::Countdown() {
     _remainingTime = Challenge30Controller::GetRemainingTime();
     while (run == _countdownRun) {
         // A hidden button (a claim, another state) has not run out: the countdown just ends.
-        if (!_countdownButton || !_countdownButton->GameObject().ActiveSelf()) co_return;
+        if (!_countdownButton || !_countdownButton->ActiveSelf()) co_return;
         if (_remainingTime < Challenge30Controller::TimeSpan::zero()) {
             DeactivateAllButtons();
             CreatePopup(_challenge30FailPopup);
@@ -105,4 +112,7 @@ void Challenge30Button::Fields(engine::FieldVisitor& f) {
 void Challenge30Button::Methods(engine::MethodVisitor& m) {
     m("Init", [this] { Init(); });
     m("DeactivateAllButtons", [this] { DeactivateAllButtons(); });
+    m("NewButtonPressed", [this] { NewButtonPressed(); });
+    m("CountdownButtonPressed", [this] { CountdownButtonPressed(); });
+    m("ClaimButtonPressed", [this] { ClaimButtonPressed(); });
 }

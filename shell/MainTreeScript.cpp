@@ -5,15 +5,6 @@
 
 ZERBIN_REGISTER_COMPONENT(MainTreeScript)
 
-void MainTreeScript::Start() {
-    _t = GameObject().GetComponent<Toucher>();
-    if (_t) _t->onPress.Add([this] { OnPress(); }, this);
-}
-
-void MainTreeScript::OnDestroy() {
-    if (_t) _t->onPress.RemoveOwner(this);
-}
-
 void MainTreeScript::OnPress() {
     if (_falling) return;
     _falling = true;
@@ -28,7 +19,8 @@ engine::Routine MainTreeScript::FallLeaves() {
     _falling = false;
 }
 
+void MainTreeScript::Methods(engine::MethodVisitor& m) { m("OnPress", [this] { OnPress(); }); }
+
 void MainTreeScript::Fields(engine::FieldVisitor& f) {
     f("_leafFallingPS", _leafFallingPS);
-    f("_t", _t);
 }

@@ -1,12 +1,11 @@
 #pragma once
 // The main menu's tree: a tap shakes it and lets leaves fall for three seconds; taps while
-// the leaves fall are ignored.
+// the leaves fall are ignored. The tree is a tap target whose press event (content) calls OnPress.
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "toolkit/Toucher.h"
 
 class MainTreeScript : public engine::Component {
     ZERBIN_COMPONENT(MainTreeScript)
@@ -16,14 +15,12 @@ public:
     void OnPress();
     bool Falling() const { return _falling; }
 
-    void Start() override;
-    void OnDestroy() override;
     void Fields(engine::FieldVisitor& f) override;
+    void Methods(engine::MethodVisitor& m) override;
 
 private:
     engine::Routine FallLeaves();
 
     engine::Ref<engine::GameObject> _leafFallingPS;
-    engine::Ref<Toucher> _t;
     bool _falling = false;
 };
