@@ -20,10 +20,7 @@ using namespace std::chrono_literals;
 class Challenge30UITest : public LevelUITest {
 protected:
     void SetUp() override {
-        LevelUITest::SetUp();
-        namespace fs = std::filesystem;
-        fs::copy_file(shipped + "/templates/Challenge30UI.yaml", content.Path() + "/templates/Challenge30UI.yaml");
-        fs::copy_file(shipped + "/sprites/Main.yaml", content.Path() + "/sprites/Main.yaml");
+        LevelUITest::SetUp();  // the display's content holds the bar's template and sprites
     }
     // The bar under the display's canvas, after its start.
     engine::GameObject& AddBar() {
