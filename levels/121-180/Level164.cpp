@@ -1,40 +1,45 @@
-// Level 164: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Lily tries in vain to lick her own elbow, groaning every two seconds. Tiki dragged to her
+// arm licks it for her, which wins; the level has no fail.
 #include "levels/LevelSupport.h"
 
 class Level164 : public levels::Level {
     ZERBIN_LEVEL(Level164)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        InvokeRepeating("PlayDirsekSound", 0, 2);
+        State(_lilyAnimController, _lilyRAC, "level164_lily_trying_to_lick_arm");
+        State(_tikiAnimController, _tikiRAC, "level164_tiki_idle");
+        OnDrop(_lilyRightArm, "Player", [this](engine::GameObject&) { OnTikiAtArm(); });
     }
+
+    void Methods(engine::MethodVisitor& m) override { m("PlayDirsekSound", [this] { PlayDirsekSound(); }); }
+
+    // Lily's effort, repeated while she tries alone.
+    void PlayDirsekSound() { levels::Sound("38_dirsegi-yalamaya-calisirken"); }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
-    }
-
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
+    engine::Task<> OnTikiAtArm() {
+        over = true;
+        CancelInvoke("PlayDirsekSound");
+        _tiki->Interactable = false;
+        _tiki->Dragging = false;
+        engine::Transform& tiki = _tiki->Transform();
+        const engine::Vector3 arm = _lilyRightArm->Transform().Position();
+        tiki.SetPosition({arm.x, arm.y, tiki.Position().z});
+        _tikiAnimController->PlayAnimOnce(_tikiRAC, "level164_tiki_licking", _tikiRAC, "level164_tiki_idle");
+        State(_lilyAnimController, _lilyRAC, "level164_lily_happy");
+        levels::Sound("38_tiki-yalarken");
+        co_await Wait(500ms, RealTime);
+        levels::Sound("Lily - kikirdeme");
         Win(1.5f);
     }
 
     ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
     ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(engine::Ref<TikiAnimController>, _tikiAnimController);
+    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _tikiRAC);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _lilyRightArm);
+    ZERBIN_FIELD(engine::Ref<Dragger>, _tiki);
 };
 
 ZERBIN_REGISTER_COMPONENT(Level164)
