@@ -1,40 +1,64 @@
-// Level 146: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 146: a robot walks one step per button press, always along its own -x axis, and must
+// reach the cross mark without touching a wall. Turning the device turns the robot, and so
+// the way it walks.
 #include "levels/LevelSupport.h"
 
 class Level146 : public levels::Level {
     ZERBIN_LEVEL(Level146)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        OnTap(_button, [this] { Step(); });
+        OnDrop(_blocks, "Object", [this](std::size_t, engine::GameObject&) { End(false); });
+        OnDrop(_xMark, "Object", [this](engine::GameObject&) { End(true); });
+    }
+
+    // Each orientation the robot acts on turns it, the shortest way; face up, face down and
+    // the undetermined orientation leave it as it is.
+    void Update() override {
+        using engine::DeviceOrientation;
+        using engine::Input;
+        if (Input::Orientation() == _last) return;
+        if (Input::Orientation() == DeviceOrientation::LandscapeLeft) {
+            TurnTo(-90, DeviceOrientation::LandscapeLeft);
+        } else if (Input::Orientation() == DeviceOrientation::LandscapeRight) {
+            TurnTo(90, DeviceOrientation::LandscapeRight);
+        } else if (Input::Orientation() == DeviceOrientation::Portrait) {
+            TurnTo(0, DeviceOrientation::Portrait);
+        } else if (Input::Orientation() == DeviceOrientation::PortraitUpsideDown) {
+            TurnTo(180, DeviceOrientation::PortraitUpsideDown);
+        }
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    void TurnTo(float z, engine::DeviceOrientation orientation) {
+        engine::DORotate(*_robot, {0, 0, z}, 0.3f);
+        _last = orientation;
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
-        Win(1.5f);
+    // One sixth of a unit against the robot's own right vector.
+    void Step() {
+        const engine::Vector3 target = _robot->Position() - _robot->Right() / 6.0f;
+        engine::DOMove(*_robot, target, 0.5f);
     }
 
-    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
-    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    // The first contact with the mark or a wall decides; the robot may walk on, and later
+    // contacts are ignored.
+    void End(bool won) {
+        if (_ended) return;
+        _ended = true;
+        if (won) {
+            Win(0);
+        } else {
+            Res(0);
+        }
+    }
+
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _robot);
+    ZERBIN_FIELD(engine::Ref<Toucher>, _button);
+    ZERBIN_FIELD(std::vector<engine::Ref<TriggerEmitter>>, _blocks);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _xMark);
+    engine::DeviceOrientation _last = engine::DeviceOrientation::Portrait;
+    bool _ended = false;
 };
 
 ZERBIN_REGISTER_COMPONENT(Level146)
