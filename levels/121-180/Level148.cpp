@@ -1,40 +1,49 @@
-// Level 148: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 148: the astronaut dog is stranded. Five things fed into the fire make it smoke, and
+// the smoke signal brings a rescue rocket: that wins.
+#include "engine/audio/AudioSource.h"
 #include "levels/LevelSupport.h"
 
 class Level148 : public levels::Level {
     ZERBIN_LEVEL(Level148)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        _astroAnimController->PlayAnim("level148_rirerero_sad");
+        OnDrop(_fire, "Object", [this](engine::GameObject& thing) { Burn(thing); });
+        _fireAS->SetVolume(0.5f);
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
+    // Every thing burnt grows the fire and its sound; the fifth starts the rescue, later
+    // ones start nothing.
+    engine::Task<> Burn(engine::GameObject& thing) {
+        Hide(thing);
+        engine::Transform& fire = _fire->Transform();
+        engine::DOScale(fire, fire.LocalScale().x + 0.1f, 0.3f);
+        ++_cnt;
+        _fireAS->SetVolume(_fireAS->Volume() + 0.1f);
+        if (_cnt != 5) co_return;
+
+        Show(_clouds);
+        co_await Wait(6000ms, RealTime);
+        Show(*_newRocket);
+        engine::DOMove(*_newRocket, _targetPos->Position(), 8).SetEase(engine::Ease::Linear);
+        engine::DOScale(*_newRocket, 1.0f, 8).SetEase(engine::Ease::Linear);
+        _rirerEro->SetLocalScale({-1, 1, 0});  // the dog turns to the rocket
+        levels::Sound("166_yaklasan_gemi");
+        co_await Wait(500ms, RealTime);
+        _astroAnimController->PlayAnim("level148_rirerero_happy");
+        Win(1);
+        levels::Sound("Karabas_happy");
     }
 
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
-        Win(1.5f);
-    }
-
-    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
-    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(engine::Ref<RirerEroAnimController>, _astroAnimController);
+    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _fire);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _newRocket);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _targetPos);
+    ZERBIN_FIELD(engine::Ref<engine::Transform>, _rirerEro);
+    ZERBIN_FIELD(engine::Ref<engine::GameObject>, _clouds);
+    ZERBIN_FIELD(engine::Ref<engine::AudioSource>, _fireAS);
+    int _cnt = 0;
 };
 
 ZERBIN_REGISTER_COMPONENT(Level148)
