@@ -1,40 +1,44 @@
-// Level 150: (what the puzzle is and how it is solved, in a sentence or two). Here: the star
-// dropped on the box opens it; tapping the gift inside wins, tapping the stone fails.
+// Level 150: every object the player taps fails, except the two right ones; those do nothing
+// alone, and touched with two fingers at the same time they win.
+#include "engine/Camera.h"
+#include "engine/physics/Physics2D.h"
 #include "levels/LevelSupport.h"
 
 class Level150 : public levels::Level {
     ZERBIN_LEVEL(Level150)
 public:
-    // The wiring: opening states and sounds, then one listener per part.
     void Start() override {
-        State(_lilyAnimController, _lilyRAC, "lily_tricky");
-        OnDrop(_box, "Player", [this](engine::GameObject& star) { OpenBox(star); });
-        OnTap(_gift, [this] { Solve(); });
-        OnTap(_wrong, [this](std::size_t) { FailOnce(0.5f); });
+        OnTap(_others, [this](std::size_t) { FailOnce(0); });
+    }
+
+    // The touches of this frame, each picking the first 2D collider under it: the two right
+    // objects touched in one frame win. The flags last one frame.
+    void Update() override {
+        if (over) return;
+        const engine::Camera* camera = engine::Camera::Main();
+        if (camera == nullptr) return;
+        for (const engine::Touch& touch : engine::Input::Touches()) {
+            const engine::Vector3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
+            const engine::Collider2D* hit = engine::Physics2D::OverlapPoint({world.x, world.y});
+            if (hit == nullptr) continue;
+            if (hit->GameObject().CompareTag("Object")) {
+                _pressing1 = true;
+            } else if (hit->GameObject().CompareTag("Object2")) {
+                _pressing2 = true;
+            }
+        }
+        if (_pressing1 && _pressing2) {
+            over = true;
+            Win(0);
+        }
+        _pressing1 = false;
+        _pressing2 = false;
     }
 
 private:
-    // The box takes the star, and opens a moment later.
-    engine::Task<> OpenBox(engine::GameObject& star) {
-        Hide(star);
-        _box->SetEnabled(false);
-        co_await Wait(300ms, RealTime);  // *wait 300 ms*: runs on while the game is paused
-        Show(_gift);
-    }
-
-    // Decides the outcome once: Lily is happy, and the level is won after her clip.
-    engine::Task<> Solve() {
-        if (!Decide()) co_return;
-        levels::Sound("Lily Yes!");
-        co_await Wait(StateLength(_lilyAnimController, _lilyRAC, "lily_happy", 500), GameTime);
-        Win(1.5f);
-    }
-
-    ZERBIN_FIELD(engine::Ref<LilyAnimController>, _lilyAnimController);
-    ZERBIN_FIELD(std::shared_ptr<engine::AnimatorController>, _lilyRAC);
-    ZERBIN_FIELD(engine::Ref<TriggerEmitter>, _box);
-    ZERBIN_FIELD(engine::Ref<Toucher>, _gift);
-    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _wrong, 1);
+    ZERBIN_FIELD(std::vector<engine::Ref<Toucher>>, _others);
+    bool _pressing1 = false;
+    bool _pressing2 = false;
 };
 
 ZERBIN_REGISTER_COMPONENT(Level150)
