@@ -4,7 +4,16 @@
 #include "engine/Runtime.h"
 #include "engine/Registry.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/input/Input.h"
+#include "shell/BackKeyChain.h"
+#include "shell/ExitPopup.h"
+#include "shell/Levels.h"
+#include "shell/SelectLanguagePanel.h"
+#include "shell/Settings.h"
+#include "shell/UICustomization.h"
+#include "store/OfferPopups.h"
 #include "shell/CoinAnimator.h"
 #include "shell/GamePause.h"
 #include "shell/HintPanel.h"
@@ -46,6 +55,12 @@ void InstallStoreHooks() {
 }  // namespace
 
 ZERBIN_ENGINE_SYSTEM(UICanvasStoreHooks, InstallStoreHooks, StoreShellHooks::Reset)
+ZERBIN_ENGINE_SYSTEM(UICanvasBackKey, UICanvas::ResetBackKey, UICanvas::ResetBackKey)
+
+void UICanvas::ResetBackKey() {
+    s_backTakenByPicker = false;
+    s_backHandledFrame = -1;
+}
 
 namespace {
 void SetShown(const engine::Ref<engine::GameObject>& o, bool shown) {
@@ -80,6 +95,55 @@ void UICanvas::OnDisable() {
 
 // Game time runs again once no screen holds it.
 void UICanvas::OnDestroy() { GamePause::Release(*this); }
+
+void UICanvas::Update() {
+    // Update runs before the picker's LateUpdate, so an open picker is seen on the frame its
+    // key-down closes it.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) s_backTakenByPicker = SelectLanguagePanel::isOpened;
+    if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
+    if (s_backHandledFrame == engine::Time::frameCount) return;
+    s_backHandledFrame = engine::Time::frameCount;
+    if (s_backTakenByPicker) {
+        s_backTakenByPicker = false;
+        return;
+    }
+    BackKeyReleased();
+}
+
+void UICanvas::BackKeyReleased() {
+    auto shown = [](const engine::Ref<engine::GameObject>& o) { return o && o->ActiveInHierarchy(); };
+    BackKeyScreens open;
+    open.removeAdsOffer = RemoveAdsOfferPopup::IsActive();
+    open.skipPopup = shown(_skipPopup);
+    open.watchAdPopup = shown(_watchAdPopup);
+    open.hintPanel = HintPanel::IsOpen;
+    open.shop = Shop::IsOpen;
+    open.levels = Levels::IsOpen;
+    open.settings = Settings::IsOpen;
+    open.customization = UICustomization::IsOpen;
+    open.inMainScene = engine::SceneManager::ActiveSceneName() == SceneTransitionManager::SCENE_MAIN;
+    open.exitPopup = ExitPopup::IsActive();
+    // A screen flagged open whose instance is gone falls through to the next step.
+    if (open.hintPanel && !HintPanel::Instance) open.hintPanel = false;
+    if (open.shop && !Shop::Instance) open.shop = false;
+    if (open.levels && !Levels::Instance) open.levels = false;
+    if (open.settings && !Settings::Instance) open.settings = false;
+    if (open.customization && !UICustomization::Instance) open.customization = false;
+
+    switch (BackKeyChain::Choose(open)) {
+    case BackKeyAction::CloseRemoveAdsOffer: RemoveAdsOfferPopup::Close(); break;
+    case BackKeyAction::HideSkipPopup: _skipPopup->SetActive(false); break;
+    case BackKeyAction::HideWatchAdPopup: _watchAdPopup->SetActive(false); break;
+    case BackKeyAction::CloseHintPanel: HintPanel::Instance->ClosePanel(); break;
+    case BackKeyAction::CloseShop: Shop::Instance->ButtonClose(); break;
+    case BackKeyAction::CloseLevels: Levels::Instance->ButtonBack(); break;
+    case BackKeyAction::CloseSettings: Settings::Instance->ButtonClose(); break;
+    case BackKeyAction::CloseCustomization: UICustomization::Instance->ButtonBack(); break;
+    case BackKeyAction::LoadMainScene: SceneTransitionManager::LoadMainScene(MainMenuPopup::None); break;
+    case BackKeyAction::CloseExitPopup: ExitPopup::Close(); break;
+    case BackKeyAction::OpenExitPopup: ExitPopup::Open(); break;
+    }
+}
 
 void UICanvas::UpdateCoinText() {
     if (_coinText) _coinText->SetText(std::to_string(PlayerPrefsManager::CoinCount()));

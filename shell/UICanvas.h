@@ -6,6 +6,10 @@
 // The counters change at once when coins or gems are spent; an addition shows only when the
 // flying icons of the CoinAnimator have arrived. Handlers are attached only while the canvas is
 // enabled. Screens made from templates are created under this canvas, just below the counters.
+//
+// The back key is handled here, once per press, when it is released: the first applicable step
+// of the chain (BackKeyChain) is taken. A press that the language picker took when the key went
+// down (it closes itself then) takes nothing else.
 #include <string>
 
 #include "engine/Component.h"
@@ -41,6 +45,11 @@ public:
     void ButtonSettingsGamePlay();
     engine::GameObject* ShowAdBreakScreen();
 
+    // Takes the back key's action for what is open now.
+    void BackKeyReleased();
+    static void ResetBackKey();
+
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -74,6 +83,11 @@ private:
     engine::Ref<engine::GameObject> _gamePlaySettingsButtons;
     engine::Color _gamePlaySettingsButtonColorNormal = engine::Color::White();
     engine::Color _gamePlaySettingsButtonColorPressed = engine::Color::White();
+
+    // A press whose key-down the language picker took; the matching release is ignored.
+    static inline bool s_backTakenByPicker = false;
+    // The frame whose release was handled, so that a second canvas of a scene does not act again.
+    static inline int s_backHandledFrame = -1;
 
     int _dynamicCanvasSiblingIndex = 0;
     // Set by an opening of the store, never cleared: every later close on this canvas restores.

@@ -23,8 +23,8 @@
 namespace app::window {
 namespace {
 
-// World text: a font size of 10 is one world unit high.
-constexpr float WORLD_TEXT_UNITS_PER_POINT = 0.1f;
+// World text: the font size is the text's height in world units, as level scenes write it.
+constexpr float WORLD_TEXT_UNITS_PER_POINT = 1.0f;
 
 struct Keyed {
     int layer;

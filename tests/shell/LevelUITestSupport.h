@@ -59,8 +59,9 @@ protected:
         fs::copy(shipped + "/fonts", c + "/fonts", fs::copy_options::recursive | fs::copy_options::skip_existing);
         fs::copy(shipped + "/localization/fonts", c + "/localization/fonts", fs::copy_options::recursive | fs::copy_options::skip_existing);
         fs::copy(shipped + "/localization/fontmaps", c + "/localization/fontmaps", fs::copy_options::recursive | fs::copy_options::skip_existing);
-        fs::copy_file(shipped + "/templates/LevelUI.yaml", c + "/templates/LevelUI.yaml");
-        for (const char* file : {"Canvas.yaml", "LevelUI.yaml"})
+        for (const char* file : {"LevelUI.yaml", "Challenge30UI.yaml"})
+            fs::copy_file(shipped + "/templates/" + file, c + "/templates/" + file);
+        for (const char* file : {"Canvas.yaml", "LevelUI.yaml", "Main.yaml"})
             fs::copy_file(shipped + "/sprites/" + file, c + "/sprites/" + file);
         std::ofstream(c + "/mixers/Main.yaml") << "exposed:\n  soundvol: 0\n";
         for (const char* name : {"UI_Click_Close", "UI_Click_Generic"})

@@ -19,6 +19,10 @@ protected:
         const std::string c = content.Path();
         for (const char* t : {"Shop", "Levels", "Settings", "AdBreakScreen"})
             fs::copy_file(shipped + "/templates/" + t + ".yaml", c + "/templates/" + t + ".yaml");
+        // The picker reports a back press on its event channel.
+        fs::create_directories(c + "/events");
+        fs::copy_file(shipped + "/events/LevelsBackPressed.yaml", c + "/events/LevelsBackPressed.yaml",
+                      fs::copy_options::overwrite_existing);
         for (const char* s : {"Levels", "Settings", "Store"})
             fs::copy_file(shipped + "/sprites/" + s + ".yaml", c + "/sprites/" + s + ".yaml");
         // The store's buy buttons name their products' catalogue entries.
