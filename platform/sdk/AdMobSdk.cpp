@@ -42,6 +42,15 @@ void Report(double seconds, const std::shared_ptr<Ad>& ad, std::function<bool(Ad
     });
 }
 
+// The end of a load on the main thread; false (nothing to report) when the object was destroyed
+// meanwhile.
+bool FinishLoad(bool destroyed, bool& loading, bool& loaded) {
+    if (destroyed) return false;
+    loading = false;
+    loaded = Fills();
+    return true;
+}
+
 const AdMobError NO_FILL{3, "No fill"};
 const AdMobError NOT_READY{4, "The ad is not ready to be shown"};
 const AdMobError DISPLAY_FAILED{5, "The ad failed to display"};
@@ -99,12 +108,7 @@ void AdMobBannerView::LoadAd(const AdMobRequest&) {
     _loading = true;
     Report<AdMobBannerView>(
         FillSeconds(), shared_from_this(),
-        [](AdMobBannerView& b) {
-            if (b._destroyed) return false;
-            b._loading = false;
-            b._loaded = Fills();
-            return true;
-        },
+        [](AdMobBannerView& b) { return FinishLoad(b._destroyed, b._loading, b._loaded); },
         [](AdMobBannerView& b) {
             if (b._loaded) b.OnBannerAdLoaded.Invoke();
             else b.OnBannerAdLoadFailed.Invoke(NO_FILL);
@@ -157,12 +161,7 @@ void AdMobFullScreenAd<Self>::LoadAd(const AdMobRequest&) {
     _loading = true;
     Report<Self>(
         FillSeconds(), this->shared_from_this(),
-        [](Self& a) {
-            if (a._destroyed) return false;
-            a._loading = false;
-            a._loaded = Fills();
-            return true;
-        },
+        [](Self& a) { return FinishLoad(a._destroyed, a._loading, a._loaded); },
         [](Self& a) {
             if (a._loaded) a.OnAdLoaded.Invoke();
             else a.OnAdFailedToLoad.Invoke(NO_FILL);
