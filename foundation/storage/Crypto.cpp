@@ -1,8 +1,8 @@
 #include "foundation/storage/Crypto.h"
 
-#include "engine/Log.h"
 #include "foundation/storage/StoragePassPhrase.h"
 #include "platform/Paths.h"
+#include "platform/Report.h"
 
 namespace Tavio::TavioLibs::Utils {
 
@@ -20,10 +20,11 @@ const ResolvedKey& Resolved() {
             resolved.phrase = detail::LoadOrCreatePassPhrase(detail::STORAGE_KEY_SETTING,
                                                              platform::DataDirectory());
         } catch (const std::exception& e) {
-            engine::Log::Error(std::string("The pass phrase of the saved state cannot be used (") +
-                               e.what() + "); fix the setting " +
-                               detail::STORAGE_KEY_SETTING.name +
-                               ". This run does not save its progress.");
+            platform::Report(platform::ReportLevel::Error,
+                             std::string("The pass phrase of the saved state cannot be used (") +
+                                 e.what() + "); fix the setting " +
+                                 detail::STORAGE_KEY_SETTING.name +
+                                 ". This run does not save its progress.");
             resolved.phrase = detail::MakeRandomPassPhrase(detail::STORAGE_KEY_SETTING.generatedLength);
             resolved.fromSetting = false;
         }

@@ -1,9 +1,9 @@
 #include "foundation/storage/PlayerPrefsExtensions.h"
 
-#include "engine/Log.h"
 #include "foundation/storage/Crypto.h"
 #include "foundation/storage/EnvelopeCodec.h"
 #include "foundation/storage/StoragePassPhrase.h"
+#include "platform/Report.h"
 
 namespace Tavio::TavioLibs::Utils {
 namespace {
@@ -48,13 +48,15 @@ void PlayerPrefsExtensions::CheckStore(platform::SettingsStore& store) {
     }
     if (sealed == 0) return;
     store.StopSaving();
-    engine::Log::Error("The saved state holds " + std::to_string(sealed) +
-                       " sealed entries and none opens with the pass phrase in use (the setting " +
-                       detail::STORAGE_KEY_SETTING.name + ", else the phrase kept in the data "
-                       "directory's file " + detail::STORAGE_KEY_SETTING.generatedFile +
-                       "). This run starts from a fresh game and saves nothing, so that those "
-                       "entries stay as they are; set " + detail::STORAGE_KEY_SETTING.name +
-                       " to the phrase they were saved with.");
+    platform::Report(
+        platform::ReportLevel::Error,
+        "The saved state holds " + std::to_string(sealed) +
+            " sealed entries and none opens with the pass phrase in use (the setting " +
+            detail::STORAGE_KEY_SETTING.name + ", else the phrase kept in the data "
+            "directory's file " + detail::STORAGE_KEY_SETTING.generatedFile +
+            "). This run starts from a fresh game and saves nothing, so that those "
+            "entries stay as they are; set " + detail::STORAGE_KEY_SETTING.name +
+            " to the phrase they were saved with.");
 }
 
 }  // namespace Tavio::TavioLibs::Utils

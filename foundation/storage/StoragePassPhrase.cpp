@@ -14,7 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/Log.h"
+#include "platform/Report.h"
 
 namespace Tavio::TavioLibs::Utils::detail {
 namespace {
@@ -127,8 +127,9 @@ std::string LoadOrCreatePassPhrase(const PassPhraseSetting& setting,
     KeepPhrase(path, MakeRandomPassPhrase(setting.generatedLength));
     std::string kept = ReadKeptPhrase(path);
     if (kept.empty()) throw std::runtime_error("cannot read back " + path);
-    engine::Log::Info(std::string(setting.name) + " is not set; using the pass phrase kept in " +
-                      path);
+    platform::Report(platform::ReportLevel::Info, std::string(setting.name) +
+                                                      " is not set; using the pass phrase kept in " +
+                                                      path);
     return kept;
 }
 

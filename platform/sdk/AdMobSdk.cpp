@@ -1,5 +1,6 @@
 #include "platform/sdk/AdMobSdk.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/Runtime.h"
@@ -39,6 +40,15 @@ void Report(double seconds, const std::shared_ptr<Ad>& ad, std::function<bool(Ad
     AdNetworkSimulator::Schedule(seconds, AdCallbackThread::Sdk, [weak, go, raise = std::move(raise)] {
         if (auto a = weak.lock(); a && *go) raise(*a);
     });
+}
+
+// The end of a load on the main thread; false (nothing to report) when the object was destroyed
+// meanwhile.
+bool FinishLoad(bool destroyed, bool& loading, bool& loaded) {
+    if (destroyed) return false;
+    loading = false;
+    loaded = Fills();
+    return true;
 }
 
 const AdMobError NO_FILL{3, "No fill"};
@@ -98,12 +108,7 @@ void AdMobBannerView::LoadAd(const AdMobRequest&) {
     _loading = true;
     Report<AdMobBannerView>(
         FillSeconds(), shared_from_this(),
-        [](AdMobBannerView& b) {
-            if (b._destroyed) return false;
-            b._loading = false;
-            b._loaded = Fills();
-            return true;
-        },
+        [](AdMobBannerView& b) { return FinishLoad(b._destroyed, b._loading, b._loaded); },
         [](AdMobBannerView& b) {
             if (b._loaded) b.OnBannerAdLoaded.Invoke();
             else b.OnBannerAdLoadFailed.Invoke(NO_FILL);
@@ -135,94 +140,62 @@ void AdMobBannerView::Click(double seconds) {
 
 // ---- Full-screen ads --------------------------------------------------------------------
 
-std::shared_ptr<AdMobInterstitialAd> AdMobInterstitialAd::Create(const std::string& adUnitId) {
-    return std::make_shared<AdMobInterstitialAd>(adUnitId);
-}
+// The calls each format records.
+template <class Self>
+struct FullScreenCalls;
+template <>
+struct FullScreenCalls<AdMobInterstitialAd> {
+    static constexpr const char* LOAD = "LoadInterstitial";
+    static constexpr const char* SHOW = "ShowInterstitial";
+};
+template <>
+struct FullScreenCalls<AdMobRewardedAd> {
+    static constexpr const char* LOAD = "LoadRewardedAd";
+    static constexpr const char* SHOW = "ShowRewardedAd";
+};
 
-void AdMobInterstitialAd::LoadAd(const AdMobRequest&) {
-    Record("LoadInterstitial");
+template <class Self>
+void AdMobFullScreenAd<Self>::LoadAd(const AdMobRequest&) {
+    Record(FullScreenCalls<Self>::LOAD);
     if (_destroyed || _loading || _loaded) return;
     _loading = true;
-    Report<AdMobInterstitialAd>(
-        FillSeconds(), shared_from_this(),
-        [](AdMobInterstitialAd& a) {
-            if (a._destroyed) return false;
-            a._loading = false;
-            a._loaded = Fills();
-            return true;
-        },
-        [](AdMobInterstitialAd& a) {
+    Report<Self>(
+        FillSeconds(), this->shared_from_this(),
+        [](Self& a) { return FinishLoad(a._destroyed, a._loading, a._loaded); },
+        [](Self& a) {
             if (a._loaded) a.OnAdLoaded.Invoke();
             else a.OnAdFailedToLoad.Invoke(NO_FILL);
         });
 }
 
-void AdMobInterstitialAd::Show() {
-    Record("ShowInterstitial");
-    auto always = [](AdMobInterstitialAd&) { return true; };
+template <class Self>
+void AdMobFullScreenAd<Self>::Show() {
+    Record(FullScreenCalls<Self>::SHOW);
+    auto always = [](Self&) { return true; };
     const bool ready = _loaded && !_shown && !_destroyed;
     const bool fails = AdNetworks::FailToDisplay(AdNetwork::AdMob);
     _loaded = false;
     if (!ready || fails) {
         const AdMobError error = ready ? DISPLAY_FAILED : NOT_READY;
-        Report<AdMobInterstitialAd>(0, shared_from_this(), always,
-                                    [error](AdMobInterstitialAd& a) { a.OnAdFailedToShow.Invoke(error); });
+        Report<Self>(0, this->shared_from_this(), always,
+                     [error](Self& a) { a.OnAdFailedToShow.Invoke(error); });
         return;
     }
     _shown = true;
-    Report<AdMobInterstitialAd>(0, shared_from_this(), always, [](AdMobInterstitialAd& a) {
+    Report<Self>(0, this->shared_from_this(), always, [](Self& a) {
         a.OnAdOpening.Invoke();
         a.OnPaidEvent.Invoke(AdMobAdValue{static_cast<long long>(AdNetworks::ImpressionRevenue() * 1e6), "USD"});
     });
-    Report<AdMobInterstitialAd>(ShowSeconds(), shared_from_this(), always,
-                                [](AdMobInterstitialAd& a) { a.OnAdClosed.Invoke(); });
-}
-
-std::shared_ptr<AdMobRewardedAd> AdMobRewardedAd::Create(const std::string& adUnitId) {
-    return std::make_shared<AdMobRewardedAd>(adUnitId);
-}
-
-void AdMobRewardedAd::LoadAd(const AdMobRequest&) {
-    Record("LoadRewardedAd");
-    if (_destroyed || _loading || _loaded) return;
-    _loading = true;
-    Report<AdMobRewardedAd>(
-        FillSeconds(), shared_from_this(),
-        [](AdMobRewardedAd& a) {
-            if (a._destroyed) return false;
-            a._loading = false;
-            a._loaded = Fills();
-            return true;
-        },
-        [](AdMobRewardedAd& a) {
-            if (a._loaded) a.OnAdLoaded.Invoke();
-            else a.OnAdFailedToLoad.Invoke(NO_FILL);
-        });
-}
-
-void AdMobRewardedAd::Show() {
-    Record("ShowRewardedAd");
-    auto always = [](AdMobRewardedAd&) { return true; };
-    const bool ready = _loaded && !_shown && !_destroyed;
-    const bool fails = AdNetworks::FailToDisplay(AdNetwork::AdMob);
-    _loaded = false;
-    if (!ready || fails) {
-        const AdMobError error = ready ? DISPLAY_FAILED : NOT_READY;
-        Report<AdMobRewardedAd>(0, shared_from_this(), always,
-                                [error](AdMobRewardedAd& a) { a.OnAdFailedToShow.Invoke(error); });
-        return;
+    if constexpr (std::is_same_v<Self, AdMobRewardedAd>) {
+        if (AdNetworks::ViewerEarnsReward(AdNetwork::AdMob))
+            Report<Self>(ShowSeconds(), this->shared_from_this(), always,
+                         [](Self& a) { a.OnUserEarnedReward.Invoke(AdMobReward{"reward", 1}); });
     }
-    _shown = true;
-    Report<AdMobRewardedAd>(0, shared_from_this(), always, [](AdMobRewardedAd& a) {
-        a.OnAdOpening.Invoke();
-        a.OnPaidEvent.Invoke(AdMobAdValue{static_cast<long long>(AdNetworks::ImpressionRevenue() * 1e6), "USD"});
-    });
-    if (AdNetworks::ViewerEarnsReward(AdNetwork::AdMob))
-        Report<AdMobRewardedAd>(ShowSeconds(), shared_from_this(), always,
-                                [](AdMobRewardedAd& a) { a.OnUserEarnedReward.Invoke(AdMobReward{"reward", 1}); });
-    Report<AdMobRewardedAd>(ShowSeconds(), shared_from_this(), always,
-                            [](AdMobRewardedAd& a) { a.OnAdClosed.Invoke(); });
+    Report<Self>(ShowSeconds(), this->shared_from_this(), always, [](Self& a) { a.OnAdClosed.Invoke(); });
 }
+
+template class AdMobFullScreenAd<AdMobInterstitialAd>;
+template class AdMobFullScreenAd<AdMobRewardedAd>;
 
 }  // namespace platform
 

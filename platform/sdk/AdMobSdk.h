@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Event.h"
 
@@ -103,9 +104,14 @@ private:
     bool _destroyed = false;
 };
 
-class AdMobInterstitialAd : public std::enable_shared_from_this<AdMobInterstitialAd> {
+// What interstitial and rewarded ad objects share: one load at a time, one show per load, and
+// the full-screen events. `Self` is the format's own class.
+template <class Self>
+class AdMobFullScreenAd : public std::enable_shared_from_this<Self> {
 public:
-    static std::shared_ptr<AdMobInterstitialAd> Create(const std::string& adUnitId);
+    static std::shared_ptr<Self> Create(const std::string& adUnitId) {
+        return std::make_shared<Self>(adUnitId);
+    }
     void LoadAd(const AdMobRequest& request);
     bool IsLoaded() const { return _loaded; }
     void Show();
@@ -119,9 +125,10 @@ public:
     engine::Event<const AdMobAdValue&> OnPaidEvent;
 
     const std::string& AdUnitId() const { return _adUnitId; }
-    explicit AdMobInterstitialAd(std::string adUnitId) : _adUnitId(std::move(adUnitId)) {}
 
-private:
+protected:
+    explicit AdMobFullScreenAd(std::string adUnitId) : _adUnitId(std::move(adUnitId)) {}
+
     std::string _adUnitId;
     bool _loading = false;
     bool _loaded = false;
@@ -129,31 +136,17 @@ private:
     bool _destroyed = false;
 };
 
-class AdMobRewardedAd : public std::enable_shared_from_this<AdMobRewardedAd> {
+class AdMobInterstitialAd : public AdMobFullScreenAd<AdMobInterstitialAd> {
 public:
-    static std::shared_ptr<AdMobRewardedAd> Create(const std::string& adUnitId);
-    void LoadAd(const AdMobRequest& request);
-    bool IsLoaded() const { return _loaded; }
-    void Show();
-    void Destroy() { _destroyed = true; }
+    explicit AdMobInterstitialAd(std::string adUnitId) : AdMobFullScreenAd(std::move(adUnitId)) {}
+};
 
-    engine::Event<> OnAdLoaded;
-    engine::Event<const AdMobError&> OnAdFailedToLoad;
-    engine::Event<const AdMobError&> OnAdFailedToShow;
-    engine::Event<> OnAdOpening;
+class AdMobRewardedAd : public AdMobFullScreenAd<AdMobRewardedAd> {
+public:
+    // Raised before OnAdClosed when the viewer watched long enough.
     engine::Event<const AdMobReward&> OnUserEarnedReward;
-    engine::Event<> OnAdClosed;
-    engine::Event<const AdMobAdValue&> OnPaidEvent;
 
-    const std::string& AdUnitId() const { return _adUnitId; }
-    explicit AdMobRewardedAd(std::string adUnitId) : _adUnitId(std::move(adUnitId)) {}
-
-private:
-    std::string _adUnitId;
-    bool _loading = false;
-    bool _loaded = false;
-    bool _shown = false;
-    bool _destroyed = false;
+    explicit AdMobRewardedAd(std::string adUnitId) : AdMobFullScreenAd(std::move(adUnitId)) {}
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "services/ads/AdMobManager.h"
 
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Fields.h"
@@ -26,20 +27,14 @@ ZERBIN_REGISTER_COMPONENT(AdMobManager)
 
 namespace {
 
+// Drops the manager's handlers from a full-screen ad it no longer uses.
 template <class Ad>
-void ClearRewardedHandlers(Ad& ad) {
-    ad.OnAdLoaded.Clear();
-    ad.OnAdFailedToLoad.Clear();
-    ad.OnAdFailedToShow.Clear();
-    ad.OnUserEarnedReward.Clear();
-    ad.OnAdClosed.Clear();
-}
-
-void ClearInterstitialHandlers(AdMobInterstitialAd& ad) {
+void ClearHandlers(Ad& ad) {
     ad.OnAdLoaded.Clear();
     ad.OnAdFailedToLoad.Clear();
     ad.OnAdFailedToShow.Clear();
     ad.OnAdOpening.Clear();
+    if constexpr (std::is_same_v<Ad, AdMobRewardedAd>) ad.OnUserEarnedReward.Clear();
     ad.OnAdClosed.Clear();
     ad.OnPaidEvent.Clear();
 }
@@ -57,9 +52,9 @@ void AdMobManager::Fields(engine::FieldVisitor& f) { f("_testMode", _testMode); 
 
 void AdMobManager::OnDestroy() {
     UnsubscribeBanner();
-    if (_interstitialAd) ClearInterstitialHandlers(*_interstitialAd);
-    if (_rewardedAd) ClearRewardedHandlers(*_rewardedAd);
-    if (_rewardedAdSecond) ClearRewardedHandlers(*_rewardedAdSecond);
+    if (_interstitialAd) ClearHandlers(*_interstitialAd);
+    if (_rewardedAd) ClearHandlers(*_rewardedAd);
+    if (_rewardedAdSecond) ClearHandlers(*_rewardedAdSecond);
 }
 
 void AdMobManager::Post(const engine::Ref<AdMobManager>& self, std::function<void(AdMobManager&)> action) {
@@ -94,6 +89,28 @@ void AdMobManager::RetryLater(int& retryAttempt, std::function<void()> request) 
     ++retryAttempt;
     StartCoroutine(CoroutineManager::RunDelayedCoroutine(RetryDelaySeconds(retryAttempt), std::move(request), {},
                                                          TimeHelper::UnscaledDeltaTimeFunc()));
+}
+
+template <class Ad>
+void AdMobManager::WatchLoad(Ad& ad, const engine::Ref<AdMobManager>& self, std::function<bool(AdMobManager&)> current,
+                             std::function<LoadState(AdMobManager&)> state,
+                             std::function<void(AdMobManager&)> request) {
+    ad.OnAdLoaded.Add([self, current, state] {
+        Post(self, [current, state](AdMobManager& m) {
+            if (!current(m)) return;
+            LoadState s = state(m);
+            s.retryAttempt = 0;
+            s.loading = false;
+        });
+    });
+    ad.OnAdFailedToLoad.Add([self, current, state, request](const AdMobError&) {
+        Post(self, [current, state, request](AdMobManager& m) {
+            if (!current(m)) return;
+            LoadState s = state(m);
+            s.loading = false;
+            m.RetryLater(s.retryAttempt, [&m, request] { request(m); });
+        });
+    });
 }
 
 // ---- Banner -------------------------------------------------------------------------------
@@ -184,25 +201,14 @@ void AdMobManager::DestroyBannerView() {
 
 void AdMobManager::RequestInterstitialAd() {
     try {
-        if (_interstitialAd) ClearInterstitialHandlers(*_interstitialAd);
+        if (_interstitialAd) ClearHandlers(*_interstitialAd);
         _interstitialAd = AdMobInterstitialAd::Create(InterstitialAdUnitId());
         engine::Ref<AdMobManager> self(this);
         const AdMobInterstitialAd* ad = _interstitialAd.get();
         auto current = [ad](AdMobManager& m) { return m._interstitialAd.get() == ad; };
-        _interstitialAd->OnAdLoaded.Add([self, current] {
-            Post(self, [current](AdMobManager& m) {
-                if (!current(m)) return;
-                m._retryAttemptInterstitialAd = 0;
-                m._isInterstitialAdLoading = false;
-            });
-        });
-        _interstitialAd->OnAdFailedToLoad.Add([self, current](const AdMobError&) {
-            Post(self, [current](AdMobManager& m) {
-                if (!current(m)) return;
-                m._isInterstitialAdLoading = false;
-                m.RetryLater(m._retryAttemptInterstitialAd, [&m] { m.RequestInterstitialAd(); });
-            });
-        });
+        WatchLoad(*_interstitialAd, self, current,
+                  [](AdMobManager& m) { return LoadState{m._isInterstitialAdLoading, m._retryAttemptInterstitialAd}; },
+                  [](AdMobManager& m) { m.RequestInterstitialAd(); });
         _interstitialAd->OnAdFailedToShow.Add([self](const AdMobError&) {
             Post(self, [](AdMobManager& m) {
                 m.RequestInterstitialAd();
@@ -260,29 +266,19 @@ void AdMobManager::RequestRewardedAdSecond() { RequestRewarded(true); }
 void AdMobManager::RequestRewarded(bool second) {
     try {
         RewardedUnit unit = Unit(second);
-        if (unit.ad) ClearRewardedHandlers(*unit.ad);
+        if (unit.ad) ClearHandlers(*unit.ad);
         unit.ad = AdMobRewardedAd::Create(second ? RewardedAdUnitIdSecond() : RewardedAdUnitId());
         engine::Ref<AdMobManager> self(this);
         const AdMobRewardedAd* ad = unit.ad.get();
         auto current = [ad, second](AdMobManager& m) { return m.Unit(second).ad.get() == ad; };
-        unit.ad->OnAdLoaded.Add([self, current, second] {
-            Post(self, [current, second](AdMobManager& m) {
-                if (!current(m)) return;
-                RewardedUnit u = m.Unit(second);
-                u.retryAttempt = 0;
-                u.loading = false;
-            });
-        });
         // A load failure is not an answer: the only request ever waiting is one whose ad is on
         // screen, and that one is answered by its own ad.
-        unit.ad->OnAdFailedToLoad.Add([self, current, second](const AdMobError&) {
-            Post(self, [current, second](AdMobManager& m) {
-                if (!current(m)) return;
-                RewardedUnit u = m.Unit(second);
-                u.loading = false;
-                m.RetryLater(u.retryAttempt, [&m, second] { m.RequestRewarded(second); });
-            });
-        });
+        WatchLoad(*unit.ad, self, current,
+                  [second](AdMobManager& m) {
+                      RewardedUnit u = m.Unit(second);
+                      return LoadState{u.loading, u.retryAttempt};
+                  },
+                  [second](AdMobManager& m) { m.RequestRewarded(second); });
         unit.ad->OnAdFailedToShow.Add([self, second](const AdMobError&) {
             Post(self, [second](AdMobManager& m) {
                 m.RequestRewarded(second);
@@ -324,22 +320,16 @@ bool AdMobManager::ShowRewardedAd(std::function<void(RewardedAdResult)> callback
         callback(RewardedAdResult::NotLoaded);
         return false;
     }
-    _isRewardedAdRewardEarned = false;
-    if (_rewardedAd && _rewardedAd->IsLoaded()) {
-        ShowRewardedUnit(false, std::move(callback));
-        return true;
+    for (const bool second : {false, true}) {
+        if (second && !AdManager::Use2NdRewardedBackfill()) break;
+        RewardedUnit unit = Unit(second);
+        unit.earned = false;
+        if (unit.ad && unit.ad->IsLoaded()) {
+            ShowRewardedUnit(second, std::move(callback));
+            return true;
+        }
+        if (!unit.loading) RequestRewarded(second);
     }
-    if (!_isRewardedAdLoading) RequestRewardedAd();
-    if (!AdManager::Use2NdRewardedBackfill()) {
-        callback(RewardedAdResult::NotLoaded);
-        return false;
-    }
-    _isRewardedAdRewardEarnedSecond = false;
-    if (_rewardedAdSecond && _rewardedAdSecond->IsLoaded()) {
-        ShowRewardedUnit(true, std::move(callback));
-        return true;
-    }
-    if (!_isRewardedAdLoadingSecond) RequestRewardedAdSecond();
     callback(RewardedAdResult::NotLoaded);
     return false;
 }

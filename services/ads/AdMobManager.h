@@ -82,6 +82,15 @@ private:
         int& retryAttempt;
     };
     RewardedUnit Unit(bool second);
+    struct LoadState {
+        bool& loading;
+        int& retryAttempt;
+    };
+    // Subscribes the load handlers of a full-screen ad: a load resets its retries, a failed
+    // one asks again later. Both are ignored once `current` says the ad was replaced.
+    template <class Ad>
+    static void WatchLoad(Ad& ad, const engine::Ref<AdMobManager>& self, std::function<bool(AdMobManager&)> current,
+                          std::function<LoadState(AdMobManager&)> state, std::function<void(AdMobManager&)> request);
     void RequestRewarded(bool second);
     void ShowRewardedUnit(bool second, std::function<void(RewardedAdResult)> callback);
     void RetryLater(int& retryAttempt, std::function<void()> request);

@@ -82,6 +82,37 @@ void AmazonAdManager::CreateMaxBannerAd() {
     MaxSdk::SetBannerPlacement(_maxAdManager->BannerAdUnitId(), "MY_BANNER_PLACEMENT");
 }
 
+struct AmazonAdManager::FullScreenBid {
+    void (*attach)(const std::string& adUnitId, const std::string& key, const std::string& value);
+    const std::string& (MaxAdManager::*adUnitId)() const;
+    void (AmazonAdManager::*load)();
+    const char* loadedLog;  // null: nothing is logged
+    const char* failedLog;  // followed by the error's message; null: nothing is logged
+};
+
+const AmazonAdManager::FullScreenBid AmazonAdManager::REWARDED_BID{
+    &MaxSdk::SetRewardedAdLocalExtraParameter, &MaxAdManager::RewardedAdUnitId, &AmazonAdManager::LoadMaxRewardedAd,
+    "========> AMAZON REWARDED VIDEO LOADED", "========> AMAZON REWARDED VIDEO LOADING FAILED ===> "};
+const AmazonAdManager::FullScreenBid AmazonAdManager::INTERSTITIAL_BID{
+    &MaxSdk::SetInterstitialLocalExtraParameter, &MaxAdManager::InterstitialAdUnitId,
+    &AmazonAdManager::LoadMaxInterstitialAd, nullptr, nullptr};
+
+void AmazonAdManager::WatchBid(platform::AmazonAdRequest& request, const FullScreenBid& bid) {
+    request.onSuccess = [this, &bid](const platform::AmazonAdResponse& response) {
+        if (MaxAdManager* max = _maxAdManager.Get()) bid.attach((max->*bid.adUnitId)(), AMAZON_AD_RESPONSE,
+                                                                 response.BidData);
+        (this->*bid.load)();
+        if (bid.loadedLog) engine::Log::Info(bid.loadedLog);
+    };
+    request.onFailure = [this, &bid](const platform::AmazonAdError& error) {
+        if (MaxAdManager* max = _maxAdManager.Get()) bid.attach((max->*bid.adUnitId)(), AMAZON_AD_ERROR,
+                                                                 error.Message);
+        (this->*bid.load)();
+        if (bid.failedLog) engine::Log::Info(bid.failedLog + error.Message);
+    };
+    request.LoadAd();
+}
+
 void AmazonAdManager::RequestRewardedVideoBid() {
     if (s_isRewardedAdInitialized) {
         LoadMaxRewardedAd();
@@ -89,20 +120,7 @@ void AmazonAdManager::RequestRewardedVideoBid() {
     }
     s_isRewardedAdInitialized = true;
     _rewardedVideoAdRequest = std::make_unique<platform::AmazonVideoAdRequest>(320, 480, RewardedVideoSlotId());
-    _rewardedVideoAdRequest->onSuccess = [this](const platform::AmazonAdResponse& response) {
-        if (_maxAdManager)
-            MaxSdk::SetRewardedAdLocalExtraParameter(_maxAdManager->RewardedAdUnitId(), AMAZON_AD_RESPONSE,
-                                                     response.BidData);
-        LoadMaxRewardedAd();
-        engine::Log::Info("========> AMAZON REWARDED VIDEO LOADED");
-    };
-    _rewardedVideoAdRequest->onFailure = [this](const platform::AmazonAdError& error) {
-        if (_maxAdManager)
-            MaxSdk::SetRewardedAdLocalExtraParameter(_maxAdManager->RewardedAdUnitId(), AMAZON_AD_ERROR, error.Message);
-        LoadMaxRewardedAd();
-        engine::Log::Info("========> AMAZON REWARDED VIDEO LOADING FAILED ===> " + error.Message);
-    };
-    _rewardedVideoAdRequest->LoadAd();
+    WatchBid(*_rewardedVideoAdRequest, REWARDED_BID);
 }
 
 void AmazonAdManager::LoadMaxRewardedAd() {
@@ -116,19 +134,7 @@ void AmazonAdManager::RequestInterstitialBid() {
     }
     s_isInterstitialAdInitialized = true;
     _interstitialAdRequest = std::make_unique<platform::AmazonInterstitialAdRequest>(InterstitialSlotId());
-    _interstitialAdRequest->onSuccess = [this](const platform::AmazonAdResponse& response) {
-        if (_maxAdManager)
-            MaxSdk::SetInterstitialLocalExtraParameter(_maxAdManager->InterstitialAdUnitId(), AMAZON_AD_RESPONSE,
-                                                       response.BidData);
-        LoadMaxInterstitialAd();
-    };
-    _interstitialAdRequest->onFailure = [this](const platform::AmazonAdError& error) {
-        if (_maxAdManager)
-            MaxSdk::SetInterstitialLocalExtraParameter(_maxAdManager->InterstitialAdUnitId(), AMAZON_AD_ERROR,
-                                                       error.Message);
-        LoadMaxInterstitialAd();
-    };
-    _interstitialAdRequest->LoadAd();
+    WatchBid(*_interstitialAdRequest, INTERSTITIAL_BID);
 }
 
 void AmazonAdManager::LoadMaxInterstitialAd() {

@@ -44,6 +44,13 @@ private:
     void CreateMaxBannerAd();
     void LoadMaxRewardedAd();
     void LoadMaxInterstitialAd();
+    // How a full-screen format's bid reaches the primary network.
+    struct FullScreenBid;
+    static const FullScreenBid REWARDED_BID;
+    static const FullScreenBid INTERSTITIAL_BID;
+    // Attaches the bid, or the bidding error, to the primary network's ad unit of the format,
+    // then loads that unit; `request` then asks for its bid.
+    void WatchBid(platform::AmazonAdRequest& request, const FullScreenBid& bid);
 
     bool _testMode = false;
     bool _showAmazonInterstitial = false;
